@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Reads and writes single keys of an INI-style settings file, shared safely between
+// several running copies of the program.
+//
+// Reading:
+//  - section and key names match without regard to letter case;
+//  - blanks around names and values are not part of them (" 412" reads as "412");
+//  - a value wholly inside a matching pair of single or double quotes reads without them;
+//  - the first matching section, and within it the first matching key, wins;
+//  - an absent file, section or key, or a file that cannot be read, reads as "";
+//  - values are cut to 499 characters.
+//
+// Writing is a locked read-modify-replace: a lock file beside the settings file, shared
+// by every copy of the program (the lock of a copy that was killed is recovered), the file
+// read afresh, the smallest edit made, and the result written to a temporary file that
+// replaces the old one only when it is complete. Every other line of the file (comments,
+// lines without "=", a byte-order mark, the line-ending style) survives byte for byte.
+//  - a key written again is replaced in place, keeping the spelling of its name;
+//  - a new key goes after the last non-blank line of its section, a new section at the
+//    end of the file;
+//  - std::nullopt removes the key; an empty text leaves "key=";
+//  - line breaks inside a value are written as blanks, so a value never adds lines.
+// A write that cannot complete leaves the old file intact and no temporary file behind.
+class PrivateProfile {
+public:
+    static constexpr int MaxValueLength = 499;
+
+    static QString read(const QString& section, const QString& key, const QString& file);
+
+    // Returns false when the file could not be written; the old file is then untouched.
+    static bool write(const QString& section, const QString& key, const std::optional<QString>& value,
+                      const QString& file);
+};
+
+} // namespace platform
