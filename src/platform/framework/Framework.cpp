@@ -1,0 +1,47 @@
+#include "platform/framework/Framework.h"
+
+#include "platform/DisplayMetrics.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace fw {
+
+Framework::Framework(platform::TimerFactory& timers, const platform::DisplayMetrics& displays)
+    : m_timers(timers)
+    , m_displays(displays)
+{
+}
+
+std::unique_ptr<WidgetForm> Framework::createForm(const QString& caption, int width, int height)
+{
+    return std::make_unique<WidgetForm>(*this, caption, width, height);
+}
+
+QPoint Framework::displayTopLeft(int index) const
+{
+    const QList<QRect> screens = m_displays.screenGeometries();
+    if (index < 1 || index > screens.size())
+        return {};
+    return screens.at(index - 1).topLeft();
+}
+
+int Framework::messageLoop()
+{
+    if (m_endRequested)
+        return 0;
+    return QApplication::exec();
+}
+
+void Framework::endProcess()
+{
+    m_endRequested = true;
+    QCoreApplication::exit(0);
+}
+
+void Framework::defer(std::function<void()> task)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
+}
+
+} // namespace fw

@@ -1,0 +1,388 @@
+#include "platform/framework/WidgetForm.h"
+
+#include "platform/framework/DrawingContext.h"
+#include "platform/framework/FormWindow.h"
+#include "platform/framework/Framework.h"
+#include "platform/framework/KeyCodes.h"
+#include "platform/linux/X11Window.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <vector>
+
+namespace fw {
+namespace {
+
+int buttonsMask(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= LeftButton;
+    if (buttons & Qt::RightButton)
+        mask |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        mask |= MiddleButton;
+    return mask;
+}
+
+int shiftMask(Qt::KeyboardModifiers modifiers)
+{
+    int mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= ShiftKey;
+    if (modifiers & Qt::ControlModifier)
+        mask |= CtrlKey;
+    if (modifiers & Qt::AltModifier)
+        mask |= AltKey;
+    return mask;
+}
+
+// The region of the picture whose pixels are not fully transparent, row by row.
+QRegion opaqueRegion(const QImage& image)
+{
+    std::vector<QRect> rects;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            while (x < image.width() && qAlpha(line[x]) == 0)
+                ++x;
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]) != 0)
+                ++x;
+            if (x > start)
+                rects.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+} // namespace
+
+FormWindow::FormWindow(WidgetForm& form, int width, int height)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , m_form(form)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(width, height);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    const double dpr = devicePixelRatioF();
+    if (m_form.m_dirty || m_form.m_canvas.devicePixelRatio() != dpr)
+        m_form.render(dpr);
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), m_form.m_canvas);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    if (WidgetBase* widget = m_form.widgetAt(pos); widget && widget->MouseDown) {
+        const QPointF local = pos - widget->Geometry().topLeft();
+        widget->MouseDown(buttonsMask(event->button()), shiftMask(event->modifiers()), local.x(), local.y());
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_form.MouseMove)
+        m_form.MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), event->position().x(),
+                         event->position().y());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_form.MouseUp)
+        m_form.MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
+                       event->position().y());
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double-click is also the second press.
+    mousePressEvent(event);
+    if (m_form.DblClick)
+        m_form.DblClick();
+}
+
+void FormWindow::wheelEvent(QWheelEvent* event)
+{
+    WidgetBase* widget = m_form.widgetAt(event->position());
+    if (!widget || !widget->MouseWheel)
+        return;
+    // One line per notch of 120; smooth wheels add up until a notch is complete.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    if (notches == 0)
+        return;
+    m_wheelRemainder -= notches * 120;
+
+    int keys = 0;
+    const Qt::MouseButtons buttons = event->buttons();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (buttons & Qt::LeftButton)
+        keys |= MkLeftButton;
+    if (buttons & Qt::RightButton)
+        keys |= MkRightButton;
+    if (buttons & Qt::MiddleButton)
+        keys |= MkMiddleButton;
+    if (modifiers & Qt::ShiftModifier)
+        keys |= MkShift;
+    if (modifiers & Qt::ControlModifier)
+        keys |= MkControl;
+    if (modifiers & Qt::AltModifier)
+        keys |= MkAlt;
+    if (modifiers & Qt::MetaModifier)
+        keys |= MkMeta;
+    const QPointF global = event->globalPosition();
+    // The line offset is positive when the wheel turns towards the user.
+    widget->MouseWheel(keys, notches * 120, -notches, global.x(), global.y());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (m_form.KeyDown)
+        m_form.KeyDown(keyCodeFromQt(event->key()), shiftMask(event->modifiers()));
+}
+
+void FormWindow::enterEvent(QEnterEvent* event)
+{
+    // Where the mouse comes in counts as a move without buttons.
+    if (m_form.MouseMove && event->buttons() == Qt::NoButton)
+        m_form.MouseMove(0, shiftMask(event->modifiers()), event->position().x(), event->position().y());
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        WidgetBase* widget = m_form.widgetAt(help->pos());
+        const QString text = widget ? widget->ToolTip() : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            const ToolTipWidget& tip = m_form.framework().ToolTipWidget();
+            QFont font(tip.FontName());
+            if (tip.FontSize() > 0)
+                font.setPointSizeF(tip.FontSize());
+            QToolTip::setFont(font);
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+WidgetForm::WidgetForm(Framework& framework, const QString& caption, int width, int height)
+    : m_framework(framework)
+    , m_window(std::make_unique<FormWindow>(*this, width, height))
+{
+    m_window->setWindowTitle(caption);
+    framework.formCreated();
+}
+
+WidgetForm::~WidgetForm()
+{
+    Unload();
+    m_widgets.RemoveAll();
+}
+
+QWidget* WidgetForm::window() const
+{
+    return m_window.get();
+}
+
+double WidgetForm::Left() const
+{
+    return m_window ? m_window->x() : 0;
+}
+
+double WidgetForm::Top() const
+{
+    return m_window ? m_window->y() : 0;
+}
+
+void WidgetForm::setLeft(double left)
+{
+    Move(left, Top());
+}
+
+void WidgetForm::setTop(double top)
+{
+    Move(Left(), top);
+}
+
+int WidgetForm::Width() const
+{
+    return m_window ? m_window->width() : 0;
+}
+
+int WidgetForm::Height() const
+{
+    return m_window ? m_window->height() : 0;
+}
+
+void WidgetForm::Move(double left, double top)
+{
+    if (m_window)
+        m_window->move(qRound(left), qRound(top));
+}
+
+void WidgetForm::Load()
+{
+    if (m_window)
+        m_window->winId();
+}
+
+void WidgetForm::Show()
+{
+    if (!m_window)
+        return;
+    Load();
+    platform::x11::setSkipTaskbar(m_window->windowHandle(), !m_showInTaskbar);
+    m_window->show();
+    // The input shape is set on the native window, which now exists.
+    platform::x11::setInputShape(m_window->windowHandle(), inputRegion());
+}
+
+void WidgetForm::Hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool WidgetForm::IsVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+void WidgetForm::Unload()
+{
+    if (!m_window)
+        return;
+    m_window->hide();
+    m_window.reset();
+    m_framework.formUnloaded();
+}
+
+int WidgetForm::WindowState() const
+{
+    return m_window && m_window->isMinimized() ? Minimized : Normal;
+}
+
+void WidgetForm::setWindowState(int state)
+{
+    if (m_window)
+        m_window->setWindowState(state == Minimized ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void WidgetForm::setShowInTaskbar(bool show)
+{
+    if (show == m_showInTaskbar)
+        return;
+    m_showInTaskbar = show;
+    if (m_window && m_window->windowHandle())
+        platform::x11::setSkipTaskbar(m_window->windowHandle(), !show);
+}
+
+void WidgetForm::setZOrder(int level)
+{
+    if (!m_window || level < 0 || level > 2)
+        return;
+    m_zOrder = level;
+    Qt::WindowFlags flags = m_window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+    if (level == 0)
+        flags |= Qt::WindowStaysOnBottomHint;
+    else if (level == 2)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (QWindow* handle = m_window->windowHandle()) {
+        // Changing the flags of the native window keeps it shown and in place.
+        handle->setFlags(flags);
+        m_window->overrideWindowFlags(flags);
+    } else {
+        m_window->setWindowFlags(flags);
+    }
+    if (level == 1 && m_window->isVisible())
+        m_window->raise();
+}
+
+void WidgetForm::Refresh()
+{
+    if (m_dirty || !m_window)
+        return;
+    m_dirty = true;
+    m_window->update();
+}
+
+void WidgetForm::render(double devicePixelRatio)
+{
+    const QSize pixels = (QSizeF(Width(), Height()) * devicePixelRatio).toSize();
+    if (m_canvas.size() != pixels)
+        m_canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_canvas.setDevicePixelRatio(1.0);
+    m_canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&m_canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(devicePixelRatio, devicePixelRatio);
+        DrawingContext cc(painter, m_framework.ImageList());
+        for (WidgetBase* widget : m_widgets.items()) {
+            if (!widget->Paint)
+                continue;
+            const QRectF box = widget->Geometry();
+            painter.save();
+            painter.translate(box.topLeft());
+            painter.setClipRect(QRectF(QPointF(0, 0), box.size()));
+            widget->Paint(cc, box.left(), box.top(), box.width(), box.height());
+            painter.restore();
+        }
+    }
+    m_canvas.setDevicePixelRatio(devicePixelRatio);
+    m_dirty = false;
+
+    const QRegion region = opaqueRegion(m_canvas);
+    if (region != m_inputRegion) {
+        m_inputRegion = region;
+        if (m_window && m_window->windowHandle())
+            platform::x11::setInputShape(m_window->windowHandle(), m_inputRegion);
+    }
+}
+
+QImage WidgetForm::renderedImage()
+{
+    if (m_dirty)
+        render(m_window ? m_window->devicePixelRatioF() : 1.0);
+    return m_canvas;
+}
+
+QRegion WidgetForm::inputRegion()
+{
+    if (m_dirty)
+        render(m_window ? m_window->devicePixelRatioF() : 1.0);
+    return m_inputRegion;
+}
+
+WidgetBase* WidgetForm::widgetAt(const QPointF& pos) const
+{
+    const auto& items = m_widgets.items();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if ((*it)->Geometry().contains(pos))
+            return *it;
+    return nullptr;
+}
+
+} // namespace fw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Shell.h"
+
+namespace platform {
+
+// Opens through the desktop's default handlers (xdg-open) and starts commands directly.
+class DesktopShell final : public Shell {
+public:
+    bool open(const QString& target, const QString& workingFolder) override;
+    bool run(const QString& commandLine, const QString& workingFolder) override;
+};
+
+} // namespace platform

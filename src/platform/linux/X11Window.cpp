@@ -1,0 +1,91 @@
+#include "platform/linux/X11Window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <vector>
+
+namespace platform::x11 {
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+} // namespace
+
+void setInputShape(QWindow* window, const QRegion& deviceRegion)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(static_cast<size_t>(deviceRegion.rectCount()));
+    for (const QRect& r : deviceRegion)
+        rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+                         static_cast<uint16_t>(r.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window->winId()), 0, 0, static_cast<uint32_t>(rects.size()),
+                         rects.data());
+    xcb_flush(c);
+}
+
+void setSkipTaskbar(QWindow* window, bool skip)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t wmState = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+
+    if (window->isVisible()) {
+        // A mapped window asks the window manager.
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = wmState;
+        event.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+        event.data.data32[1] = states[0];
+        event.data.data32[2] = states[1];
+        event.data.data32[3] = 1;
+        xcb_send_event(c, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    } else {
+        // An unmapped window carries the states in its property, merged with the others.
+        auto cookie = xcb_get_property(c, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+        std::vector<xcb_atom_t> atoms;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+                if (data[i] != states[0] && data[i] != states[1])
+                    atoms.push_back(data[i]);
+        }
+        free(reply);
+        if (skip)
+            atoms.insert(atoms.end(), std::begin(states), std::end(states));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(atoms.size()), atoms.data());
+    }
+    xcb_flush(c);
+}
+
+} // namespace platform::x11

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/DisplayMetrics.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
+#include "platform/Sounds.h"
+#include "platform/SpecialFolders.h"
+#include "platform/Timer.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace testsupport {
+
+// A timer stepped by hand: fire() runs one tick if the timer is enabled.
+class ManualTimer final : public platform::Timer {
+public:
+    explicit ManualTimer(int intervalMs)
+        : m_interval(intervalMs)
+    {
+    }
+    void setInterval(int milliseconds) override { m_interval = milliseconds; }
+    int interval() const override { return m_interval; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool enabled() const override { return m_enabled; }
+    // Returns whether a tick ran.
+    bool fire()
+    {
+        if (!m_enabled)
+            return false;
+        tick();
+        return true;
+    }
+
+private:
+    int m_interval;
+    bool m_enabled = false;
+};
+
+// Makes ManualTimers and remembers them, so a test can find a timer by its interval.
+class ManualTimerFactory final : public platform::TimerFactory {
+public:
+    ~ManualTimerFactory() override;
+    std::unique_ptr<platform::Timer> createTimer(int intervalMs) override;
+    // The live timers with this interval, oldest first.
+    std::vector<ManualTimer*> withInterval(int intervalMs) const;
+    // The newest live timer with this interval; fails the test when there is none.
+    ManualTimer& newest(int intervalMs) const;
+    void forget(ManualTimer* timer);
+
+private:
+    std::vector<ManualTimer*> m_timers;
+};
+
+// Records every message box and answers from a queue (Yes when the queue is empty).
+class RecordingMessageBoxes final : public platform::MessageBoxes {
+public:
+    platform::MessageAnswer show(const platform::MessageBoxRequest& request) override;
+    std::vector<platform::MessageBoxRequest> shown;
+    std::deque<platform::MessageAnswer> answers;
+};
+
+class RecordingShell final : public platform::Shell {
+public:
+    bool open(const QString& target, const QString& workingFolder) override;
+    bool run(const QString& commandLine, const QString& workingFolder) override;
+    QStringList opened;
+    QStringList ran;
+    QString lastWorkingFolder;
+    bool result = true;
+};
+
+class RecordingSounds final : public platform::Sounds {
+public:
+    void play(const QString& wavFile) override { played.append(wavFile); }
+    QStringList played;
+};
+
+class FakeDisplayMetrics final : public platform::DisplayMetrics {
+public:
+    QRect primaryGeometry() const override { return screens.isEmpty() ? QRect() : screens.first(); }
+    double logicalDpiX() const override { return dpiX; }
+    double logicalDpiY() const override { return dpiY; }
+    QList<QRect> screenGeometries() const override { return screens; }
+
+    QList<QRect> screens{QRect(0, 0, 1920, 1080)};
+    double dpiX = 96;
+    double dpiY = 96;
+};
+
+class FakeSpecialFolders final : public platform::SpecialFolders {
+public:
+    QString appData() const override { return folder; }
+    QString folder;
+};
+
+} // namespace testsupport
