@@ -5,41 +5,17 @@
 #include <algorithm>
 
 namespace testsupport {
-namespace {
-
-class TrackedTimer final : public platform::Timer {
-public:
-    TrackedTimer(ManualTimerFactory& factory, std::unique_ptr<ManualTimer> inner)
-        : m_factory(factory)
-        , m_inner(std::move(inner))
-    {
-    }
-    ~TrackedTimer() override { m_factory.forget(m_inner.get()); }
-    void setInterval(int ms) override { m_inner->setInterval(ms); }
-    int interval() const override { return m_inner->interval(); }
-    void setEnabled(bool enabled) override { m_inner->setEnabled(enabled); }
-    bool enabled() const override { return m_inner->enabled(); }
-    void forward() { tick(); }
-
-private:
-    ManualTimerFactory& m_factory;
-    std::unique_ptr<ManualTimer> m_inner;
-};
-
-} // namespace
-
-ManualTimerFactory::~ManualTimerFactory() = default;
+ManualTimer::~ManualTimer()
+{
+    if (m_factory)
+        m_factory->forget(this);
+}
 
 std::unique_ptr<platform::Timer> ManualTimerFactory::createTimer(int intervalMs)
 {
-    auto inner = std::make_unique<ManualTimer>(intervalMs);
-    ManualTimer* raw = inner.get();
-    auto outer = std::make_unique<TrackedTimer>(*this, std::move(inner));
-    TrackedTimer* outerRaw = outer.get();
-    // The hand-stepped timer ticks the timer the program holds.
-    raw->onTick([outerRaw] { outerRaw->forward(); });
-    m_timers.push_back(raw);
-    return outer;
+    auto timer = std::make_unique<ManualTimer>(intervalMs, this);
+    m_timers.push_back(timer.get());
+    return timer;
 }
 
 std::vector<ManualTimer*> ManualTimerFactory::withInterval(int intervalMs) const

@@ -15,12 +15,16 @@
 namespace testsupport {
 
 // A timer stepped by hand: fire() runs one tick if the timer is enabled.
+class ManualTimerFactory;
+
 class ManualTimer final : public platform::Timer {
 public:
-    explicit ManualTimer(int intervalMs)
+    explicit ManualTimer(int intervalMs, ManualTimerFactory* factory = nullptr)
         : m_interval(intervalMs)
+        , m_factory(factory)
     {
     }
+    ~ManualTimer() override;
     void setInterval(int milliseconds) override { m_interval = milliseconds; }
     int interval() const override { return m_interval; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
@@ -36,13 +40,13 @@ public:
 
 private:
     int m_interval;
+    ManualTimerFactory* m_factory;
     bool m_enabled = false;
 };
 
 // Makes ManualTimers and remembers them, so a test can find a timer by its interval.
 class ManualTimerFactory final : public platform::TimerFactory {
 public:
-    ~ManualTimerFactory() override;
     std::unique_ptr<platform::Timer> createTimer(int intervalMs) override;
     // The live timers with this interval, oldest first.
     std::vector<ManualTimer*> withInterval(int intervalMs) const;
