@@ -1,0 +1,42 @@
+#include "app/state/Context.h"
+
+#include "platform/Sounds.h"
+#include "platform/settings/PrivateProfile.h"
+#include "support/FileTests.h"
+
+namespace ambrel {
+
+QString Context::fGetINISetting(const QString& section, const QString& key, const QString& file)
+{
+    QString value;
+    trap(QStringLiteral("fGetINISetting of module module1"),
+         [&] { value = platform::PrivateProfile::read(section, key, file); });
+    return value;
+}
+
+void Context::sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
+                             const QString& file)
+{
+    // A failed write keeps the old file intact; the store itself logs it.
+    trap(QStringLiteral("sPutINISetting of module module1"),
+         [&] { platform::PrivateProfile::write(section, key, value, file); });
+}
+
+void Context::reportError(int number, const QString& description, const QString& tail)
+{
+    support::reportError(services.messageBoxes, number, description, tail);
+}
+
+void Context::playSound(const QString& fileName)
+{
+    const QString path = programPath(QStringLiteral("resources/sounds/") + fileName);
+    if (g.settings.enableSounds == QLatin1String("1") && support::fFExists(path))
+        services.sounds.play(path);
+}
+
+QString Context::programPath(const QString& relative) const
+{
+    return services.programFolder + QLatin1Char('/') + relative;
+}
+
+} // namespace ambrel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/state/Globals.h"
+
+#include <QString>
+#include <optional>
+
+namespace fw {
+class Framework;
+}
+namespace platform {
+class DisplayMetrics;
+class MessageBoxes;
+class Shell;
+class Sounds;
+class SpecialFolders;
+} // namespace platform
+
+namespace ambrel {
+
+// The services of the machine the program runs on, handed in by Main (or by a test).
+struct Services {
+    fw::Framework& cairo;
+    platform::MessageBoxes& messageBoxes;
+    platform::Shell& shell;
+    platform::Sounds& sounds;
+    const platform::DisplayMetrics& display;
+    const platform::SpecialFolders& specialFolders;
+    // The folder that holds resources/ and help/ ("program folder").
+    QString programFolder;
+};
+
+// What every part of the program shares: the services and the global state, with the
+// settings file's key functions.
+class Context {
+public:
+    explicit Context(const Services& services)
+        : services(services)
+    {
+    }
+
+    Services services;
+    Globals g;
+
+    // The value of a key; "" for an absent key, section or file.
+    QString fGetINISetting(const QString& section, const QString& key, const QString& file);
+    // Writes a key; std::nullopt removes it. A write that fails leaves the file as it was.
+    void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
+                        const QString& file);
+
+    // The same for a key of the program's own section and file.
+    QString readKey(const QString& key) { return fGetINISetting(g.gblSettingsSection, key, g.gblSettingsFile); }
+    void writeKey(const QString& key, const std::optional<QString>& value)
+    {
+        sPutINISetting(g.gblSettingsSection, key, value, g.gblSettingsFile);
+    }
+
+    // Reports an unexpected failure: "Error N (description) in procedure <tail>".
+    void reportError(int number, const QString& description, const QString& tail);
+    template <typename Body>
+    bool trap(const QString& tail, Body&& body) noexcept;
+
+    // Plays a sound of resources/sounds when sounds are on and the file is there.
+    void playSound(const QString& fileName);
+
+    // A file or folder of the program folder, given with "/" separators.
+    QString programPath(const QString& relative) const;
+};
+
+} // namespace ambrel
+
+#include "support/ErrorReport.h"
+
+namespace ambrel {
+
+template <typename Body>
+bool Context::trap(const QString& tail, Body&& body) noexcept
+{
+    return support::trapErrors(services.messageBoxes, tail, std::forward<Body>(body));
+}
+
+} // namespace ambrel

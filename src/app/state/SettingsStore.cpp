@@ -1,0 +1,65 @@
+#include "app/state/SettingsStore.h"
+
+#include "app/state/Context.h"
+#include "platform/SpecialFolders.h"
+#include "support/FileTests.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace ambrel {
+
+QString fSpecialFolder(Context& ctx, int csidl)
+{
+    QString folder;
+    ctx.trap(QStringLiteral("fSpecialFolder of Module Module1"), [&] {
+        if (csidl == 26)
+            folder = ctx.services.specialFolders.appData();
+    });
+    return folder;
+}
+
+void getToolSettingsFile(Context& ctx)
+{
+    ctx.trap(QStringLiteral("getToolSettingsFile of Form modMain"), [&] {
+        Globals& g = ctx.g;
+        g.gblSettingsDir = fSpecialFolder(ctx, 26) + g.gblFolderSuffix;
+        g.gblSettingsFile = g.gblSettingsDir + QStringLiteral("/settings.ini");
+        if (!support::fDirExists(g.gblSettingsDir) && !QDir().mkdir(g.gblSettingsDir))
+            throw support::ProcedureError(support::ErrPathAccess,
+                                          QStringLiteral("Path/File access error: ") + g.gblSettingsDir);
+        if (!support::fFExists(g.gblSettingsFile)) {
+            QFile file(g.gblSettingsFile);
+            if (!file.open(QIODevice::WriteOnly))
+                throw support::ProcedureError(support::ErrPathAccess,
+                                              QStringLiteral("Path/File access error: ") + g.gblSettingsFile);
+        }
+    });
+}
+
+void readSettingsFile(Context& ctx, const QString& section, const QString& file)
+{
+    ctx.trap(QStringLiteral("readSettingsFile of Module common2"), [&] {
+        if (!support::fFExists(file))
+            return;
+        SettingsRecord& record = ctx.g.settings;
+        for (const SettingDefinition& row : settingsTable()) {
+            if (row.readFromFile)
+                record.*row.field = ctx.fGetINISetting(section, QLatin1String(row.key), file);
+            else
+                record.*row.field = QString::fromLatin1(row.defaultValue);
+        }
+    });
+}
+
+void validateInputs(Context& ctx)
+{
+    ctx.trap(QStringLiteral("validateInputs of form modMain"), [&] {
+        SettingsRecord& record = ctx.g.settings;
+        for (const SettingDefinition& row : settingsTable())
+            if (row.defaultValue && (record.*row.field).isEmpty())
+                record.*row.field = QString::fromLatin1(row.defaultValue);
+    });
+}
+
+} // namespace ambrel

@@ -1,0 +1,152 @@
+#include "widget/cfMain.h"
+
+#include "app/state/Context.h"
+#include "app/state/SettingsText.h"
+#include "platform/Shell.h"
+#include "platform/framework/Framework.h"
+#include "widget/cwAbout.h"
+#include "widget/cwTovin.h"
+
+#include <QDir>
+
+namespace ambrel {
+namespace {
+
+QString tail(const char* procedure)
+{
+    return QString::fromLatin1(procedure) + QStringLiteral(" of Class Module cfMain");
+}
+
+bool isBlank(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+} // namespace
+
+cfMain::cfMain(Context& ctx)
+    : m_ctx(ctx)
+{
+}
+
+cfMain::~cfMain()
+{
+    // The widgets leave their forms before the forms go.
+    m_tovinWidget.reset();
+    m_aboutWidget.reset();
+}
+
+void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QString& Caption)
+{
+    m_ctx.trap(tail("InitAndShowAsFreeForm"), [&] {
+        fw::Framework& cairo = m_ctx.services.cairo;
+        tovinForm = cairo.createForm(Caption, 1200, 1200);
+        tovinForm->MouseMove = [this](int b, int s, double x, double y) { tovinForm_MouseMove(b, s, x, y); };
+        tovinForm->MouseUp = [this](int b, int s, double x, double y) { tovinForm_MouseUp(b, s, x, y); };
+        tovinForm->DblClick = [this] { tovinForm_DblClick(); };
+        tovinForm->KeyDown = [this](int key, int shift) { tovinForm_KeyDown(key, shift); };
+
+        m_tovinWidget = std::make_unique<cwTovin>(m_ctx);
+        m_tovinWidget->onContextMenu = [this] {
+            if (onContextMenu)
+                onContextMenu();
+        };
+        tovinForm->Widgets().Add(m_tovinWidget->Widget(), QStringLiteral("tovin widget"), 0, 0, 1000, 1000);
+        tovinForm->Move(X, Y);
+        tovinForm->Load();
+        setWindowZordering(m_ctx, *this);
+
+        aboutForm = cairo.createForm(Caption, 350, 675);
+        m_aboutWidget = std::make_unique<cwAbout>(m_ctx);
+        aboutForm->Widgets().Add(m_aboutWidget->Widget(), QStringLiteral("about"), 0, 0, 470, 670);
+    });
+}
+
+void cfMain::tovinForm_MouseMove(int button, int, double x, double y)
+{
+    m_ctx.trap(tail("tovinForm_MouseMove"), [&] {
+        if (m_tovinWidget && m_tovinWidget->Locked())
+            return;
+        if (m_ctx.g.settings.ignoreMouse == QLatin1String("1"))
+            return;
+        if (button == 0) {
+            m_mouseAnchor = QPointF(x, y);
+            return;
+        }
+        // The point under the mouse stays the point where the button went down.
+        tovinForm->Move(tovinForm->Left() + x - m_mouseAnchor.x(), tovinForm->Top() + y - m_mouseAnchor.y());
+    });
+}
+
+void cfMain::tovinForm_MouseUp(int, int, double, double)
+{
+    m_ctx.trap(tail("tovinForm_MouseUp"), [&] {
+        if (m_tovinWidget && m_tovinWidget->Locked())
+            return;
+        if (prefsVisible && prefsVisible())
+            return;
+        SettingsRecord& s = m_ctx.g.settings;
+        s.maximiseFormX = fPositionText(tovinForm->Left());
+        s.maximiseFormY = fPositionText(tovinForm->Top());
+        m_ctx.writeKey(QStringLiteral("maximiseFormX"), s.maximiseFormX);
+        m_ctx.writeKey(QStringLiteral("maximiseFormY"), s.maximiseFormY);
+    });
+}
+
+QString expandCommandMarkers(const QString& command)
+{
+    QString result = command;
+    if (result.contains(QLatin1String("%userprofile%"))) {
+        QString profile = qEnvironmentVariable("USERPROFILE");
+        if (profile.isEmpty())
+            profile = QDir::homePath();
+        result.replace(QLatin1String("%userprofile%"), profile);
+    }
+    if (result.contains(QLatin1String("%systemroot%")))
+        result.replace(QLatin1String("%systemroot%"), qEnvironmentVariable("SYSTEMROOT"));
+    return result;
+}
+
+void cfMain::tovinForm_DblClick()
+{
+    m_ctx.trap(tail("tovinForm_DblClick"), [&] {
+        const SettingsRecord& s = m_ctx.g.settings;
+        platform::Shell& shell = m_ctx.services.shell;
+        // What the shell makes of it is not examined: a command that cannot start fails
+        // without a message. The file of a Shift + double-click opens whether or not a
+        // command is set: the two are separate choices of the user.
+        if (m_ctx.g.gblShiftPressed) {
+            m_ctx.g.gblShiftPressed = false;
+            if (!s.openFile.trimmed().isEmpty())
+                shell.open(s.openFile, m_ctx.services.programFolder);
+            return;
+        }
+        if (isBlank(s.dblClickCommand))
+            return;
+        shell.run(expandCommandMarkers(s.dblClickCommand), m_ctx.services.programFolder);
+    });
+}
+
+void cfMain::tovinForm_KeyDown(int keyCode, int shift)
+{
+    m_ctx.trap(tail("tovinForm_KeyDown"), [&] {
+        if (onKeyDown)
+            onKeyDown(keyCode, shift);
+    });
+}
+
+void setWindowZordering(Context& ctx, cfMain& widgetHost)
+{
+    ctx.trap(QStringLiteral("setWindowZordering of Module modMain"), [&] {
+        if (!widgetHost.tovinForm)
+            return;
+        const double level = fVal(ctx.g.settings.windowLevel);
+        if (level == 0 || level == 1 || level == 2)
+            widgetHost.tovinForm->setZOrder(static_cast<int>(level));
+    });
+}
+
+} // namespace ambrel

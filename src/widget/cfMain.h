@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/framework/WidgetForm.h"
+
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ambrel {
+
+class Context;
+class cwAbout;
+class cwTovin;
+
+// Owns the two frameless, per-pixel translucent windows: the widget window tovinForm
+// with the face, and aboutForm with the about panel. It handles the widget window's own
+// events: dragging, storing the position on release, the double-click and the keyboard.
+class cfMain {
+public:
+    explicit cfMain(Context& ctx);
+    ~cfMain();
+
+    std::unique_ptr<fw::WidgetForm> aboutForm;
+    std::unique_ptr<fw::WidgetForm> tovinForm;
+
+    // Creates both forms and their widgets; the widget window is placed at (X, Y) and
+    // prepared, to be shown later. dx and dy are not used.
+    void InitAndShowAsFreeForm(double X, double Y, double dx, double dy, const QString& Caption);
+
+    cwTovin* tovinWidget() const { return m_tovinWidget.get(); }
+    cwAbout* aboutWidget() const { return m_aboutWidget.get(); }
+
+    // What the window's events reach beyond the widget: the key handling of the program,
+    // whether the preferences window is visible, and the context menu.
+    std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<bool()> prefsVisible;
+    std::function<void()> onContextMenu;
+
+    QPointF mouseAnchor() const { return m_mouseAnchor; }
+
+private:
+    void tovinForm_MouseMove(int button, int shift, double x, double y);
+    void tovinForm_MouseUp(int button, int shift, double x, double y);
+    void tovinForm_DblClick();
+    void tovinForm_KeyDown(int keyCode, int shift);
+
+    Context& m_ctx;
+    std::unique_ptr<cwTovin> m_tovinWidget;
+    std::unique_ptr<cwAbout> m_aboutWidget;
+    QPointF m_mouseAnchor;
+};
+
+// Puts the widget window below, among or above the other windows as windowLevel says
+// ("0", "1", "2"); any other value leaves it where it is.
+void setWindowZordering(Context& ctx, cfMain& widgetHost);
+
+// The double-click command with its markers replaced: "%userprofile%" by USERPROFILE (the
+// home folder when that is unset), then "%systemroot%" by SYSTEMROOT. Markers in other
+// letter cases stay as they are.
+QString expandCommandMarkers(const QString& command);
+
+} // namespace ambrel
