@@ -1,0 +1,116 @@
+#include "common.h"
+
+#include <QFontDatabase>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace art {
+
+void loadFonts()
+{
+    static const char *const files[] = {
+        "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf",
+        "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
+    };
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+    for (const char *file : files) {
+        if (QFontDatabase::addApplicationFont(folder + QLatin1String(file)) < 0) {
+            std::fprintf(stderr, "ambrel-artwork: cannot load %s%s (install fonts-dejavu-core)\n",
+                         qPrintable(folder), file);
+            std::exit(1);
+        }
+    }
+}
+
+QFont font(const QString &family, qreal pixelSize, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(pixelSize * 0.75); // 96 dpi painting: 1 pt = 4/3 px
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(3780); // 96 dpi, so that point sizes map to pixels as expected
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+void save(const QImage &image, const QString &path)
+{
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+}
+
+static void maskTo(QImage &image, const QPainterPath &shape)
+{
+    QImage mask = blank(image.width(), image.height());
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.fillPath(shape, Qt::white);
+    }
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(0, 0, mask);
+}
+
+void maskToEllipse(QImage &image, const QRectF &rect)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    maskTo(image, path);
+}
+
+void maskToRoundedRect(QImage &image, const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    maskTo(image, path);
+}
+
+QLinearGradient brassGradient(const QPointF &from, const QPointF &to)
+{
+    QLinearGradient g(from, to);
+    g.setColorAt(0.00, QColor(0xfb, 0xe9, 0xb0));
+    g.setColorAt(0.22, QColor(0xd9, 0xaa, 0x55));
+    g.setColorAt(0.45, QColor(0xf0, 0xcf, 0x7c));
+    g.setColorAt(0.70, QColor(0xa8, 0x72, 0x2c));
+    g.setColorAt(1.00, QColor(0x6e, 0x44, 0x16));
+    return g;
+}
+
+void drawRivet(QPainter &p, const QPointF &centre, qreal r)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    // Shadow, cast down and to the right.
+    QRadialGradient shadow(centre + QPointF(r * 0.25, r * 0.35), r * 1.45);
+    shadow.setColorAt(0.55, QColor(0, 0, 0, 110));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setBrush(shadow);
+    p.drawEllipse(centre + QPointF(r * 0.25, r * 0.35), r * 1.45, r * 1.45);
+    // The dome.
+    QRadialGradient dome(centre - QPointF(r * 0.35, r * 0.4), r * 1.5);
+    dome.setColorAt(0.0, QColor(0xff, 0xf6, 0xd6));
+    dome.setColorAt(0.25, QColor(0xe8, 0xc0, 0x68));
+    dome.setColorAt(0.7, QColor(0x9a, 0x64, 0x22));
+    dome.setColorAt(1.0, QColor(0x4e, 0x2e, 0x0c));
+    p.setBrush(dome);
+    p.setPen(QPen(QColor(0x4a, 0x2c, 0x0c, 200), r * 0.12));
+    p.drawEllipse(centre, r, r);
+    p.restore();
+}
+
+} // namespace art
