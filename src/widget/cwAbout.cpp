@@ -105,7 +105,7 @@ void cwAbout::W_Paint(fw::DrawingContext& cc, double, double, double dxAligned, 
         QFont font(W.FontName());
         font.setPointSizeF(10);
         font.setItalic(true);
-        cc.SelectFont(font, 0x3A4A5C);
+        cc.SelectFont(font, 0x12253A); // the title's dark brown
         // The version line sits in the band the picture keeps free for it, centred on the
         // panel's visible width; its leading blanks only push it there on wider layouts.
         Q_UNUSED(dxAligned);

@@ -11,6 +11,8 @@ class FormWindow final : public QWidget {
     Q_OBJECT
 public:
     FormWindow(WidgetForm& form, int width, int height);
+    // Cuts the window off from its form; it then ignores every event until it is deleted.
+    void detach() { m_form = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,7 +26,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    WidgetForm& m_form;
+    WidgetForm* m_form;
     int m_wheelRemainder = 0;
 };
 

@@ -69,7 +69,7 @@ QRegion opaqueRegion(const QImage& image)
 
 FormWindow::FormWindow(WidgetForm& form, int width, int height)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , m_form(form)
+    , m_form(&form)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -80,18 +80,22 @@ FormWindow::FormWindow(WidgetForm& form, int width, int height)
 
 void FormWindow::paintEvent(QPaintEvent*)
 {
+    if (!m_form)
+        return;
     const double dpr = devicePixelRatioF();
-    if (m_form.m_dirty || m_form.m_canvas.devicePixelRatio() != dpr)
-        m_form.render(dpr);
+    if (m_form->m_dirty || m_form->m_canvas.devicePixelRatio() != dpr)
+        m_form->render(dpr);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_form.m_canvas);
+    painter.drawImage(QPoint(0, 0), m_form->m_canvas);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
+    if (!m_form)
+        return;
     const QPointF pos = event->position();
-    if (WidgetBase* widget = m_form.widgetAt(pos); widget && widget->MouseDown) {
+    if (WidgetBase* widget = m_form->widgetAt(pos); widget && widget->MouseDown) {
         const QPointF local = pos - widget->Geometry().topLeft();
         widget->MouseDown(buttonsMask(event->button()), shiftMask(event->modifiers()), local.x(), local.y());
     }
@@ -99,29 +103,37 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_form.MouseMove)
-        m_form.MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), event->position().x(),
+    if (!m_form)
+        return;
+    if (m_form->MouseMove)
+        m_form->MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), event->position().x(),
                          event->position().y());
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_form.MouseUp)
-        m_form.MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
+    if (!m_form)
+        return;
+    if (m_form->MouseUp)
+        m_form->MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
                        event->position().y());
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!m_form)
+        return;
     // A double-click is also the second press.
     mousePressEvent(event);
-    if (m_form.DblClick)
-        m_form.DblClick();
+    if (m_form->DblClick)
+        m_form->DblClick();
 }
 
 void FormWindow::wheelEvent(QWheelEvent* event)
 {
-    WidgetBase* widget = m_form.widgetAt(event->position());
+    if (!m_form)
+        return;
+    WidgetBase* widget = m_form->widgetAt(event->position());
     if (!widget || !widget->MouseWheel)
         return;
     // One line per notch of 120; smooth wheels add up until a notch is complete.
@@ -155,27 +167,31 @@ void FormWindow::wheelEvent(QWheelEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (m_form.KeyDown)
-        m_form.KeyDown(keyCodeFromQt(event->key()), shiftMask(event->modifiers()));
+    if (!m_form)
+        return;
+    if (m_form->KeyDown)
+        m_form->KeyDown(keyCodeFromQt(event->key()), shiftMask(event->modifiers()));
 }
 
 void FormWindow::enterEvent(QEnterEvent* event)
 {
+    if (!m_form)
+        return;
     // Where the mouse comes in counts as a move without buttons.
-    if (m_form.MouseMove && event->buttons() == Qt::NoButton)
-        m_form.MouseMove(0, shiftMask(event->modifiers()), event->position().x(), event->position().y());
+    if (m_form->MouseMove && event->buttons() == Qt::NoButton)
+        m_form->MouseMove(0, shiftMask(event->modifiers()), event->position().x(), event->position().y());
 }
 
 bool FormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
+    if (m_form && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        WidgetBase* widget = m_form.widgetAt(help->pos());
+        WidgetBase* widget = m_form->widgetAt(help->pos());
         const QString text = widget ? widget->ToolTip() : QString();
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            const ToolTipWidget& tip = m_form.framework().ToolTipWidget();
+            const ToolTipWidget& tip = m_form->framework().ToolTipWidget();
             QFont font(tip.FontName());
             if (tip.FontSize() > 0)
                 font.setPointSizeF(tip.FontSize());
@@ -274,8 +290,11 @@ void WidgetForm::Unload()
 {
     if (!m_window)
         return;
+    // The window may be in the middle of one of its own events (a key that reloads the
+    // program), so it is deleted once control is back in the event loop.
     m_window->hide();
-    m_window.reset();
+    m_window->detach();
+    m_window.release()->deleteLater();
     m_framework.formUnloaded();
 }
 

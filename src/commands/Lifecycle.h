@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ambrel {
+
+class Context;
+struct Windows;
+
+// The actions that bring the widget up at its place, close it for good, reload it, and
+// open the preferences window at a sensible place, with the widget window's key handling
+// and the two link actions shared by the menu and the preferences window.
+class Lifecycle {
+public:
+    Lifecycle(Context& ctx, Windows& windows, std::function<void()> mainRoutine);
+
+    // Places the widget window at the stored position and shows it.
+    void makeVisibleFormElements();
+    // Stores the widget's position, unloads every window and ends the program.
+    void Form_Unload();
+    // Unloads every window; ends the program afterwards when asked to.
+    void unloadAllForms(bool endProgram);
+    // Unloads every window and runs the start-up sequence again.
+    void reloadWidget();
+
+    void makeProgramPreferencesAvailable();
+    void readPrefsPosition();
+    void writePrefsPosition();
+
+    // A key pressed on the widget window: any modifier arms the Shift + double-click,
+    // F5 reloads.
+    void getkeypress(int keyCode, int shift);
+
+    void mnuCoffee_ClickEvent();
+    void mnuSupport_ClickEvent();
+
+private:
+    void confirmAndOpen(const QString& question, const char* address, const QString& tail);
+
+    Context& m_ctx;
+    Windows& m_windows;
+    std::function<void()> m_mainRoutine;
+};
+
+} // namespace ambrel

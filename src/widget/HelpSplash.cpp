@@ -1,0 +1,166 @@
+#include "widget/HelpSplash.h"
+
+#include "app/state/Context.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace ambrel {
+
+// The window itself: one picture box that closes the help when clicked.
+class HelpWindow final : public QWidget {
+public:
+    explicit HelpWindow(HelpSplash& owner)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        , m_owner(owner)
+    {
+        setWindowTitle(QStringLiteral("Ambrel One-Page Help"));
+        picHelp = new QLabel(this);
+        picHelp->setObjectName(QStringLiteral("picHelp"));
+        picHelp->setCursor(Qt::PointingHandCursor);
+    }
+
+    QLabel* picHelp = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (picHelp->geometry().contains(event->position().toPoint()))
+            m_owner.picHelp_Click();
+    }
+
+private:
+    HelpSplash& m_owner;
+};
+
+namespace {
+
+// The help window's inner size and its picture box, in twips.
+constexpr double kWidthTwips = 10215;
+constexpr double kHeightTwips = 7710;
+constexpr double kPictureLeftTwips = 15;
+constexpr double kPictureWidthTwips = 10200;
+constexpr double kPictureHeightTwips = 7690;
+
+} // namespace
+
+HelpSplash::HelpSplash(Context& ctx)
+    : m_ctx(ctx)
+    , m_window(std::make_unique<HelpWindow>(*this))
+{
+    m_window->setFixedSize(qRound(kWidthTwips / twipsX()), qRound(kHeightTwips / twipsY()));
+    QLabel* picture = m_window->picHelp;
+    picture->setGeometry(qRound(kPictureLeftTwips / twipsX()), 0, qRound(kPictureWidthTwips / twipsX()),
+                         qRound(kPictureHeightTwips / twipsY()));
+    const QString file = m_ctx.programPath(QStringLiteral("resources/images/help@2x.png"));
+    QImage image = QImageReader(file).read();
+    if (image.isNull())
+        image = QImageReader(m_ctx.programPath(QStringLiteral("resources/images/help.png"))).read();
+    if (!image.isNull()) {
+        // Fitted to the box at the screen's own resolution, so it stays sharp.
+        const qreal dpr = m_window->devicePixelRatioF();
+        QImage fitted = image.scaled(picture->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(dpr);
+        picture->setPixmap(QPixmap::fromImage(fitted));
+    }
+}
+
+HelpSplash::~HelpSplash()
+{
+    Unload();
+}
+
+double HelpSplash::twipsX() const
+{
+    return m_ctx.g.gblScreenTwipsPerPixelX > 0 ? m_ctx.g.gblScreenTwipsPerPixelX : 15;
+}
+
+double HelpSplash::twipsY() const
+{
+    return m_ctx.g.gblScreenTwipsPerPixelY > 0 ? m_ctx.g.gblScreenTwipsPerPixelY : 15;
+}
+
+double HelpSplash::Left() const
+{
+    return m_window ? m_window->x() * twipsX() : 0;
+}
+
+double HelpSplash::Top() const
+{
+    return m_window ? m_window->y() * twipsY() : 0;
+}
+
+double HelpSplash::Width() const
+{
+    return m_window ? m_window->width() * twipsX() : 0;
+}
+
+double HelpSplash::Height() const
+{
+    return m_window ? m_window->height() * twipsY() : 0;
+}
+
+void HelpSplash::setLeft(double twips)
+{
+    if (m_window)
+        m_window->move(qRound(twips / twipsX()), m_window->y());
+}
+
+void HelpSplash::setTop(double twips)
+{
+    if (m_window)
+        m_window->move(m_window->x(), qRound(twips / twipsY()));
+}
+
+void HelpSplash::Show()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+}
+
+bool HelpSplash::IsVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+int HelpSplash::WindowState() const
+{
+    return m_window && m_window->isMinimized() ? Minimized : Normal;
+}
+
+void HelpSplash::setWindowState(int state)
+{
+    if (m_window)
+        m_window->setWindowState(state == Minimized ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void HelpSplash::Unload()
+{
+    if (!m_window)
+        return;
+    m_window->hide();
+    // Deleted once control is back in the event loop: the click that unloads may be its own.
+    m_window.release()->deleteLater();
+}
+
+void HelpSplash::picHelp_Click()
+{
+    m_ctx.trap(QStringLiteral("picHelp_Click of Form about"), [&] {
+        if (m_window)
+            m_window->hide();
+        m_ctx.playSound(QStringLiteral("ting.wav"));
+    });
+}
+
+QWidget* HelpSplash::window() const
+{
+    return m_window.get();
+}
+
+} // namespace ambrel
