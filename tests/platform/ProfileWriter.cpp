@@ -1,1 +1,119 @@
-int main() { return 0; }
+// Writes settings keys from a process of its own, for the tests that need a second copy
+// of the program, another user, or a limit on file size.
+//
+//   ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] COMMAND ...
+//
+//   set FILE SECTION KEY VALUE       write one key
+//   storm FILE SECTION PREFIX COUNT  for i in 0..COUNT-1 write PREFIX<i>=PREFIX-<i>, then
+//                                    Shared=PREFIX<i>
+//   hold-lock-and-die FILE           take the settings file's lock and get killed holding it
+//
+// --as-nobody drops to uid/gid 65534 when started as root (root ignores file permissions);
+// started as another user it runs as that user. The exit code is 0 when every write
+// succeeded, 1 when one failed, 2 on bad arguments or setup.
+#include "platform/settings/PrivateProfile.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+
+int usage()
+{
+    std::fprintf(stderr, "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] "
+                         "set FILE SECTION KEY VALUE | storm FILE SECTION PREFIX COUNT | "
+                         "hold-lock-and-die FILE\n");
+    return 2;
+}
+
+bool dropToNobody()
+{
+    if (geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setgid(NobodyId) == 0 && setuid(NobodyId) == 0;
+}
+
+bool limitFileSize(long long bytes)
+{
+    // Past the limit a write fails with EFBIG instead of the process being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    limit.rlim_max = static_cast<rlim_t>(bytes);
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+int storm(const QString& file, const QString& section, const QString& prefix, int count)
+{
+    bool allWritten = true;
+    for (int i = 0; i < count; ++i) {
+        const QString key = prefix + QString::number(i);
+        allWritten &= platform::PrivateProfile::write(section, key, prefix + u'-' + QString::number(i), file);
+        allWritten &= platform::PrivateProfile::write(section, QStringLiteral("Shared"), key, file);
+    }
+    return allWritten ? 0 : 1;
+}
+
+int holdLockAndDie(const QString& file)
+{
+    QLockFile lock(file + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return 2;
+    std::raise(SIGKILL);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    bool asNobody = false;
+    long long sizeLimit = -1;
+    while (!args.isEmpty() && args.front().startsWith(QStringLiteral("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QStringLiteral("--as-nobody")) {
+            asNobody = true;
+        } else if (option == QStringLiteral("--file-size-limit") && !args.isEmpty()) {
+            bool ok = false;
+            sizeLimit = args.takeFirst().toLongLong(&ok);
+            if (!ok || sizeLimit < 0)
+                return usage();
+        } else {
+            return usage();
+        }
+    }
+    if (asNobody && !dropToNobody()) {
+        std::perror("cannot become nobody");
+        return 2;
+    }
+    if (sizeLimit >= 0 && !limitFileSize(sizeLimit)) {
+        std::perror("cannot limit the file size");
+        return 2;
+    }
+
+    int one = 1;
+    QCoreApplication app(one, argv);
+    if (args.size() == 5 && args[0] == QStringLiteral("set"))
+        return platform::PrivateProfile::write(args[2], args[3], args[4], args[1]) ? 0 : 1;
+    if (args.size() == 5 && args[0] == QStringLiteral("storm")) {
+        bool ok = false;
+        const int count = args[4].toInt(&ok);
+        return ok ? storm(args[1], args[2], args[3], count) : usage();
+    }
+    if (args.size() == 2 && args[0] == QStringLiteral("hold-lock-and-die"))
+        return holdLockAndDie(args[1]);
+    return usage();
+}

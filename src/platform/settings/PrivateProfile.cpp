@@ -1,0 +1,396 @@
+#include "platform/settings/PrivateProfile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
+#include <QtGlobal>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// A copy of the program that is killed while it holds the lock leaves the lock file
+// behind. QLockFile recognises a dead owner by its pid at once; the age limit covers the
+// rest (a reused pid, a lock written from another machine). No healthy write holds the
+// lock for more than a moment.
+constexpr int StaleLockMs = 4000;
+// How long a write waits for the lock before it gives up.
+constexpr int LockWaitMs = 5000;
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+bool sameName(QByteArrayView inFile, const QString& wanted)
+{
+    return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line break
+// (empty for a last line without one).
+struct Line {
+    qsizetype begin = 0;
+    qsizetype contentEnd = 0;
+    qsizetype end = 0;
+};
+
+// The file split into lines, byte-exact; a byte-order mark stays outside the first line.
+class Document {
+public:
+    explicit Document(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        if (m_bytes.startsWith(Bom))
+            m_bodyStart = Bom.size();
+        qsizetype pos = m_bodyStart;
+        while (pos < m_bytes.size()) {
+            Line line;
+            line.begin = pos;
+            const qsizetype newline = m_bytes.indexOf('\n', pos);
+            line.end = newline < 0 ? m_bytes.size() : newline + 1;
+            line.contentEnd = newline < 0 ? m_bytes.size() : newline;
+            if (line.contentEnd > line.begin && m_bytes[line.contentEnd - 1] == '\r')
+                --line.contentEnd;
+            m_lines.append(line);
+            pos = line.end;
+        }
+    }
+
+    const QByteArray& bytes() const { return m_bytes; }
+    qsizetype bodyStart() const { return m_bodyStart; }
+    const QList<Line>& lines() const { return m_lines; }
+
+    QByteArrayView content(qsizetype index) const
+    {
+        const Line& line = m_lines[index];
+        return QByteArrayView(m_bytes).sliced(line.begin, line.contentEnd - line.begin);
+    }
+
+    bool endsWithBreak(qsizetype index) const { return m_bytes[m_lines[index].end - 1] == '\n'; }
+
+    // The line break the file already uses; a file without one gets "\n".
+    QByteArray lineBreak() const
+    {
+        const qsizetype newline = m_bytes.indexOf('\n', m_bodyStart);
+        if (newline > m_bodyStart && m_bytes[newline - 1] == '\r')
+            return "\r\n";
+        return "\n";
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_bodyStart = 0;
+    QList<Line> m_lines;
+};
+
+// A line whose text starts with "[" opens a section named by what follows, up to the
+// first "]" (or the end of the line when there is none).
+bool sectionHeader(QByteArrayView content, QByteArrayView* name)
+{
+    const QByteArrayView text = trimBlanks(content);
+    if (!text.startsWith('['))
+        return false;
+    QByteArrayView inner = text.sliced(1);
+    const qsizetype close = inner.indexOf(']');
+    if (close >= 0)
+        inner = inner.first(close);
+    *name = trimBlanks(inner);
+    return true;
+}
+
+// A line with "=" holds a key: the name before the first "=", the value after it.
+bool keyLine(QByteArrayView content, QByteArrayView* name, QByteArrayView* value)
+{
+    const qsizetype equals = content.indexOf('=');
+    if (equals < 0)
+        return false;
+    *name = trimBlanks(content.first(equals));
+    *value = trimBlanks(content.sliced(equals + 1));
+    return true;
+}
+
+struct Location {
+    qsizetype header = -1;     // the line of the first matching section
+    qsizetype sectionEnd = -1; // the first line after that section
+    qsizetype key = -1;        // the line of the first matching key in it
+};
+
+Location locate(const Document& doc, const QString& section)
+{
+    Location where;
+    const qsizetype count = doc.lines().size();
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArrayView name;
+        if (!sectionHeader(doc.content(i), &name))
+            continue;
+        if (where.header >= 0) {
+            where.sectionEnd = i;
+            return where;
+        }
+        if (sameName(name, section))
+            where.header = i;
+    }
+    if (where.header >= 0)
+        where.sectionEnd = count;
+    return where;
+}
+
+qsizetype findKey(const Document& doc, const Location& where, const QString& key)
+{
+    for (qsizetype i = where.header + 1; i < where.sectionEnd; ++i) {
+        QByteArrayView name;
+        QByteArrayView value;
+        if (keyLine(doc.content(i), &name, &value) && sameName(name, key))
+            return i;
+    }
+    return -1;
+}
+
+QByteArrayView unquoted(QByteArrayView value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
+// Names the file format cannot hold: they would read back as something else.
+bool validSection(const QString& section)
+{
+    return !section.isEmpty() && !section.contains(u']') && !section.contains(u'\n') && !section.contains(u'\r');
+}
+
+bool validKey(const QString& key)
+{
+    return !key.isEmpty() && !key.startsWith(u'[') && !key.contains(u'=') && !key.contains(u'\n') &&
+           !key.contains(u'\r');
+}
+
+QByteArray valueBytes(QString value)
+{
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value.toUtf8();
+}
+
+// Returns the file with the one edit made.
+QByteArray edited(const Document& doc, const QString& section, const QString& key,
+                  const std::optional<QString>& value)
+{
+    QByteArray result = doc.bytes();
+    const QByteArray eol = doc.lineBreak();
+    const Location where = locate(doc, section);
+    const qsizetype keyIndex = where.header >= 0 ? findKey(doc, where, key) : -1;
+
+    if (!value) {
+        if (keyIndex >= 0) {
+            const Line& line = doc.lines()[keyIndex];
+            result.remove(line.begin, line.end - line.begin);
+        }
+        return result;
+    }
+
+    const QByteArray text = valueBytes(*value);
+    if (keyIndex >= 0) {
+        const QByteArrayView content = doc.content(keyIndex);
+        qsizetype indent = 0;
+        while (indent < content.size() && isBlank(content[indent]))
+            ++indent;
+        QByteArrayView name;
+        QByteArrayView oldValue;
+        keyLine(content, &name, &oldValue);
+        const QByteArray replacement = content.first(indent).toByteArray() + name.toByteArray() + '=' + text;
+        const Line& line = doc.lines()[keyIndex];
+        result.replace(line.begin, line.contentEnd - line.begin, replacement);
+        return result;
+    }
+
+    const QByteArray newLine = key.toUtf8() + '=' + text + eol;
+    if (where.header >= 0) {
+        qsizetype last = where.header;
+        for (qsizetype i = where.header + 1; i < where.sectionEnd; ++i) {
+            if (!trimBlanks(doc.content(i)).isEmpty())
+                last = i;
+        }
+        const QByteArray insertion = doc.endsWithBreak(last) ? newLine : eol + newLine;
+        result.insert(doc.lines()[last].end, insertion);
+        return result;
+    }
+
+    if (result.size() > doc.bodyStart() && !result.endsWith('\n'))
+        result += eol;
+    result += '[' + section.toUtf8() + ']' + eol + newLine;
+    return result;
+}
+
+enum class ReadResult { Read, Absent, Failed };
+
+ReadResult readWhole(const QString& file, QByteArray* bytes, QString* error)
+{
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink()) {
+        bytes->clear();
+        return ReadResult::Absent;
+    }
+    if (info.isDir()) {
+        *error = QStringLiteral("a folder is in the way");
+        return ReadResult::Failed;
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return ReadResult::Failed;
+    }
+    *bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
+        return ReadResult::Failed;
+    }
+    return ReadResult::Read;
+}
+
+// QLockFile's own waiting doubles its pause after every miss, which starves a copy that
+// competes with a busy writer; a short, varying pause gives every copy its turn.
+bool acquire(QLockFile& lock)
+{
+    const QDeadlineTimer deadline(LockWaitMs);
+    int pauseMs = 1;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(pauseMs);
+        pauseMs = pauseMs % 7 + 1;
+    }
+    return true;
+}
+
+bool writeAll(QSaveFile& out, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return out.size() == bytes.size();
+}
+
+void warnFailure(const QString& file, const QString& reason)
+{
+    qWarning("Could not write the settings file %s: %s", qUtf8Printable(file), qUtf8Printable(reason));
+}
+
+} // namespace
+
+QString PrivateProfile::read(const QString& section, const QString& key, const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const Document doc(in.readAll());
+    const QString wantedSection = trimBlanks(section);
+    const QString wantedKey = trimBlanks(key);
+    const Location where = locate(doc, wantedSection);
+    if (where.header < 0)
+        return {};
+    const qsizetype index = findKey(doc, where, wantedKey);
+    if (index < 0)
+        return {};
+
+    QByteArrayView name;
+    QByteArrayView value;
+    keyLine(doc.content(index), &name, &value);
+    QString text = QString::fromUtf8(unquoted(value));
+    if (text.size() > MaxValueLength) {
+        // Never keep half of a character that takes two UTF-16 units.
+        const bool splitsPair = text[MaxValueLength - 1].isHighSurrogate();
+        text.truncate(splitsPair ? MaxValueLength - 1 : MaxValueLength);
+    }
+    return text;
+}
+
+bool PrivateProfile::write(const QString& section, const QString& key, const std::optional<QString>& value,
+                           const QString& file)
+{
+    const QString wantedSection = trimBlanks(section);
+    const QString wantedKey = trimBlanks(key);
+    if (!validSection(wantedSection) || !validKey(wantedKey)) {
+        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
+        return false;
+    }
+    // Removing a key from a file that does not exist has nothing to do.
+    if (!value && !QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
+        return true;
+
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    if (!acquire(lock)) {
+        warnFailure(file, QStringLiteral("its lock file could not be taken"));
+        return false;
+    }
+
+    QByteArray old;
+    QString error;
+    if (readWhole(file, &old, &error) == ReadResult::Failed) {
+        warnFailure(file, error);
+        return false;
+    }
+    const QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
+    if (updated == old)
+        return true;
+
+    QSaveFile out(file);
+    out.setDirectWriteFallback(false);
+    // Unbuffered, so that every short write is seen here: a buffered flush that hits a full
+    // disk or a file-size limit can stop part way without reporting it, and the commit
+    // would then put a truncated file in place of the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        warnFailure(file, out.errorString());
+        return false;
+    }
+    if (!writeAll(out, updated)) {
+        warnFailure(file, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        warnFailure(file, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,610 @@
+#include "platform/settings/PrivateProfile.h"
+#include "support/TempSettingsFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <vector>
+
+using platform::PrivateProfile;
+using testsupport::TempSettingsFolder;
+
+namespace {
+
+const QString Section = QStringLiteral("Software\\Ambrel");
+const QString FileName = QStringLiteral("settings.ini");
+const QByteArray Bom("\xEF\xBB\xBF");
+
+std::string printable(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
+
+// Every file and folder below root, with the bytes of the files: what a failed write must
+// leave exactly as it was.
+std::map<std::string, std::string> snapshot(const QString& root)
+{
+    std::map<std::string, std::string> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const std::string name = QDir(root).relativeFilePath(path).toStdString();
+        if (it.fileInfo().isDir()) {
+            tree[name] = "<folder>";
+        } else {
+            QFile f(path);
+            tree[name] = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
+        }
+    }
+    return tree;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+struct WriterRun {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString errors;
+};
+
+QProcess* startWriter(const QStringList& args, QObject* parent = nullptr)
+{
+    auto* process = new QProcess(parent);
+    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->start(QStringLiteral(AMBREL_PROFILE_WRITER), args);
+    return process;
+}
+
+WriterRun finish(QProcess* process)
+{
+    process->waitForFinished(120000);
+    WriterRun run{process->exitStatus(), process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError())};
+    delete process;
+    return run;
+}
+
+WriterRun runWriter(const QStringList& args)
+{
+    return finish(startWriter(args));
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+struct ReadCase {
+    const char* name;
+    std::optional<QByteArray> file; // nullopt: no file at all
+    QString section;
+    QString key;
+    QString expected;
+};
+
+std::vector<ReadCase> readCases()
+{
+    const QByteArray head = "[Software\\Ambrel]\n";
+    return {
+        {"Plain", head + "Left=412\n", Section, "Left", "412"},
+        {"NamesIgnoreCase", "[SOFTWARE\\ambrel]\nlEfT=412\n", "software\\AMBREL", "LEFT", "412"},
+        {"NonAsciiNamesIgnoreCase", head + "\xC3\x84pfel=s\xC3\xBC\xC3\x9F\n", Section, "\xC3\xA4PFEL",
+         "s\xC3\xBC\xC3\x9F"},
+        {"BlanksAroundNamesAndValue", " \t[ \tSoftware\\Ambrel\t ] \n \t Left \t=\t 412 \t\n", Section, "Left",
+         "412"},
+        {"BlanksInsideValueKept", head + "Title = my \t widget \n", Section, "Title", "my \t widget"},
+        {"DoubleQuotesRemoved", head + "Title=\" padded \"\n", Section, "Title", " padded "},
+        {"SingleQuotesRemoved", head + "Title= 'x' \n", Section, "Title", "x"},
+        {"MismatchedQuotesKept", head + "Title=\"x'\n", Section, "Title", "\"x'"},
+        {"LoneQuoteKept", head + "Title=\"\n", Section, "Title", "\""},
+        {"QuotesNotAroundWholeValueKept", head + "Title=\"a\" b\n", Section, "Title", "\"a\" b"},
+        {"ValueMayHoldEquals", head + "Expr=a=b\n", Section, "Expr", "a=b"},
+        {"FirstKeyWins", head + "Left=1\nLEFT=2\n", Section, "left", "1"},
+        {"FirstSectionWins", head + "Left=1\n[software\\ambrel]\nLeft=2\n", Section, "Left", "1"},
+        {"LaterSameSectionNotConsulted", head + "Top=1\n[Software\\Ambrel]\nLeft=2\n", Section, "Left", ""},
+        {"LineWithoutEqualsIsNoKey", head + "Left\nLeft=7\n", Section, "Left", "7"},
+        {"KeyOfAnotherSection", "[Other]\nLeft=1\n" + head + "Top=2\n", Section, "Left", ""},
+        {"KeyBeforeAnySection", "Left=1\n" + head + "Top=2\n", Section, "Left", ""},
+        {"AbsentSection", "[Other]\nLeft=1\n", Section, "Left", ""},
+        {"AbsentKey", head + "Top=1\n", Section, "Left", ""},
+        {"AbsentFile", std::nullopt, Section, "Left", ""},
+        {"TextAfterSectionHeader", "[Software\\Ambrel] ; window\nLeft=3\n", Section, "Left", "3"},
+        {"ByteOrderMark", Bom + head + "Left=5\n", Section, "Left", "5"},
+        {"CrLfFile", "[Software\\Ambrel]\r\nLeft=1\r\nTop= 2 \r\n", Section, "Top", "2"},
+        {"LastLineWithoutBreak", head + "Left=9", Section, "Left", "9"},
+        {"LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x')},
+        {"ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
+         QString(499, u'y')},
+        {"CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section,
+         "Text", QString(498, u'z')},
+    };
+}
+
+// Test parameters print as their names.
+template <typename Case>
+concept NamedCase = requires(const Case& c) { c.name; };
+
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, FindsTheValue)
+{
+    const ReadCase& c = GetParam();
+    TempSettingsFolder folder;
+    if (c.file)
+        folder.writeFile(FileName, *c.file);
+
+    EXPECT_EQ(PrivateProfile::read(c.section, c.key, folder.filePath(FileName)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, ::testing::ValuesIn(readCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileReadFailure, FolderInPlaceOfTheFileReadsEmpty)
+{
+    TempSettingsFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
+
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", folder.filePath(FileName)), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+struct WriteCase {
+    const char* name;
+    std::optional<QByteArray> before; // nullopt: no file
+    QString section;
+    QString key;
+    std::optional<QString> value;     // nullopt: remove the key
+    std::optional<QByteArray> after;  // nullopt: still no file
+    QString readBack;
+};
+
+std::vector<WriteCase> writeCases()
+{
+    const QByteArray head = "[Software\\Ambrel]\n";
+    const QByteArray crlfHead = "[Software\\Ambrel]\r\n";
+    return {
+        {"ReplaceInPlaceKeepingOtherBytes",
+         "; Ambrel settings\n" + head + "  Left = 10 \nodd line\nTop=20\n\n[Other]\nLeft=1\n", Section, "left", "42",
+         "; Ambrel settings\n" + head + "  Left=42\nodd line\nTop=20\n\n[Other]\nLeft=1\n", "42"},
+        {"ReplaceFirstOfTwoSpellings", head + "Left=1\nLEFT=2\n", Section, "LeFt", "5", head + "Left=5\nLEFT=2\n",
+         "5"},
+        {"OddBytesSurvive", "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=1\n", "broken", "Left", "2",
+         "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=2\n", "2"},
+        {"NewKeyAfterLastNonBlankLine", head + "Left=10\n; end of window\n\n \n[Other]\nx=1\n", Section, "Top", "20",
+         head + "Left=10\n; end of window\nTop=20\n\n \n[Other]\nx=1\n", "20"},
+        {"NewKeyInSectionWithOnlyItsHeader", head + "\n[Other]\n", Section, "Top", "20",
+         head + "Top=20\n\n[Other]\n", "20"},
+        {"NewKeyInLastSectionWithoutFinalBreak", head + "Left=10", Section, "Top", "20",
+         head + "Left=10\nTop=20\n", "20"},
+        {"NewKeyGoesToFirstOfTwoSameSections", head + "a=1\n[software\\ambrel]\nTop=9\n", Section, "Top", "20",
+         head + "a=1\nTop=20\n[software\\ambrel]\nTop=9\n", "20"},
+        {"NewSectionAtEnd", "[Other]\nx=1\n", Section, "Top", "20", "[Other]\nx=1\n" + head + "Top=20\n", "20"},
+        {"NewSectionAfterMissingFinalBreak", "[Other]\nx=1", Section, "Top", "20",
+         "[Other]\nx=1\n" + head + "Top=20\n", "20"},
+        {"AbsentFileCreated", std::nullopt, Section, "Top", "20", head + "Top=20\n", "20"},
+        {"EmptyFile", "", Section, "Top", "20", head + "Top=20\n", "20"},
+        {"ByteOrderMarkKept", Bom + head + "Left=1\n", Section, "Left", "2", Bom + head + "Left=2\n", "2"},
+        {"ByteOrderMarkOnly", Bom, Section, "Top", "20", Bom + head + "Top=20\n", "20"},
+        {"CrLfReplace", crlfHead + "Left=1\r\nTop=2\r\n", Section, "Left", "5", crlfHead + "Left=5\r\nTop=2\r\n", "5"},
+        {"CrLfNewKey", crlfHead + "Left=1\r\n\r\n[Other]\r\n", Section, "Top", "20",
+         crlfHead + "Left=1\r\nTop=20\r\n\r\n[Other]\r\n", "20"},
+        {"CrLfNewSectionAfterMissingFinalBreak", "[Other]\r\nx=1", Section, "Top", "20",
+         "[Other]\r\nx=1\r\n" + crlfHead + "Top=20\r\n", "20"},
+        {"Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
+         head + "Left=1\n[Other]\nTop=3\n", ""},
+        {"DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", ""},
+        {"DeleteCrLf", crlfHead + "Top=2\r\nLeft=1\r\n", Section, "Top", std::nullopt, crlfHead + "Left=1\r\n", ""},
+        {"DeleteMissingKey", head + "Left=1\n", Section, "Top", std::nullopt, head + "Left=1\n", ""},
+        {"DeleteFromMissingSection", "[Other]\nTop=3\n", Section, "Top", std::nullopt, "[Other]\nTop=3\n", ""},
+        {"DeleteFromAbsentFile", std::nullopt, Section, "Top", std::nullopt, std::nullopt, ""},
+        {"EmptyText", head + "Left=1\n", Section, "Left", "", head + "Left=\n", ""},
+        {"LineBreaksInValueBecomeBlanks", head, Section, "Title", "two\r\nlines\nhere",
+         head + "Title=two  lines here\n", "two  lines here"},
+        {"NonAsciiValue", head, Section, "Title", "Gr\u00FC\u00DFe \u2600",
+         head + "Title=Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x80\n", "Gr\u00FC\u00DFe \u2600"},
+        {"NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20"},
+    };
+}
+
+class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWrite, MakesTheSmallestEdit)
+{
+    const WriteCase& c = GetParam();
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    if (c.before)
+        folder.writeFile(FileName, *c.before);
+
+    ASSERT_TRUE(PrivateProfile::write(c.section, c.key, c.value, file));
+
+    if (c.after) {
+        EXPECT_EQ(printable(folder.readFile(FileName)), printable(*c.after));
+        EXPECT_EQ(entries(folder.path()), QStringList{FileName}) << "only the settings file is left";
+    } else {
+        EXPECT_EQ(entries(folder.path()), QStringList{}) << "nothing is created";
+    }
+    EXPECT_EQ(PrivateProfile::read(c.section, c.key, file), c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, ::testing::ValuesIn(writeCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileWriteSequence, WritesAndDeletesAddUpToExactBytes)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    struct Step {
+        QString section;
+        QString key;
+        std::optional<QString> value;
+    };
+    const Step steps[] = {
+        {Section, "Left", "10"},     {Section, "Top", "20"},      {"Other", "Mode", "on"},
+        {Section, "LEFT", "11"},     {Section, "Top", std::nullopt}, {Section, "Title", ""},
+        {"Other", "Mode", std::nullopt}, {Section, "Width", "3\n4"}, {"Other", "Mode", std::nullopt},
+    };
+    for (const Step& step : steps)
+        ASSERT_TRUE(PrivateProfile::write(step.section, step.key, step.value, file));
+
+    EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=11\nTitle=\nWidth=3 4\n[Other]\n");
+    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+}
+
+TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=10\n");
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto original = inode();
+    ASSERT_NE(original, 0u);
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "left", "10", file));
+    ASSERT_TRUE(PrivateProfile::write(Section, "Top", std::nullopt, file));
+    EXPECT_EQ(inode(), original);
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "11", file));
+    EXPECT_NE(inode(), original) << "a real change replaces the file";
+}
+
+struct BadName {
+    const char* name;
+    QString section;
+    QString key;
+};
+
+class ProfileWriteBadName : public ::testing::TestWithParam<BadName> {};
+
+TEST_P(ProfileWriteBadName, IsRefusedAndLeavesTheFile)
+{
+    const BadName& c = GetParam();
+    TempSettingsFolder folder;
+    const QByteArray before = "[Software\\Ambrel]\nLeft=1\n";
+    folder.writeFile(FileName, before);
+
+    EXPECT_FALSE(PrivateProfile::write(c.section, c.key, "2", folder.filePath(FileName)));
+    EXPECT_EQ(printable(folder.readFile(FileName)), printable(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteBadName,
+                         ::testing::Values(BadName{"EmptyKey", Section, " "}, BadName{"KeyWithEquals", Section, "a=b"},
+                                           BadName{"KeyLikeASection", Section, "[Left"},
+                                           BadName{"KeyWithLineBreak", Section, "Le\nft"},
+                                           BadName{"EmptySection", "", "Left"},
+                                           BadName{"SectionWithBracket", "Soft]ware", "Left"},
+                                           BadName{"SectionWithLineBreak", "Soft\r\nware", "Left"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Several copies of the program at once
+
+TEST(ProfileConcurrency, TwoProcessesWritingAtOnceLoseNothingAndReadersSeeWholeFiles)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nAnchor=present\nShared=none\n\n[Other]\nTail=end\n");
+    constexpr int Count = 200;
+
+    QProcess* a = startWriter({"storm", file, Section, "A", QString::number(Count)});
+    QProcess* b = startWriter({"storm", file, Section, "B", QString::number(Count)});
+    int reads = 0;
+    int torn = 0;
+    do {
+        ++reads;
+        if (PrivateProfile::read(Section, "Anchor", file) != "present" ||
+            PrivateProfile::read(Section, "Shared", file).isEmpty() ||
+            PrivateProfile::read("Other", "Tail", file) != "end")
+            ++torn;
+        a->waitForFinished(0);
+        b->waitForFinished(0);
+    } while (a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning);
+    const WriterRun runA = finish(a);
+    const WriterRun runB = finish(b);
+
+    ASSERT_EQ(runA.status, QProcess::NormalExit);
+    ASSERT_EQ(runB.status, QProcess::NormalExit);
+    EXPECT_EQ(runA.code, 0);
+    EXPECT_EQ(runB.code, 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads during the writes";
+    for (int i = 0; i < Count; ++i) {
+        const QString n = QString::number(i);
+        EXPECT_EQ(PrivateProfile::read(Section, "A" + n, file), "A-" + n);
+        EXPECT_EQ(PrivateProfile::read(Section, "B" + n, file), "B-" + n);
+    }
+    const QString last = PrivateProfile::read(Section, "Shared", file);
+    EXPECT_TRUE(last == "A" + QString::number(Count - 1) || last == "B" + QString::number(Count - 1))
+        << last.toStdString();
+
+    // No key was written twice, and the other section is untouched.
+    const QList<QByteArray> lines = folder.readFile(FileName).split('\n');
+    std::set<QByteArray> names;
+    int keyLines = 0;
+    for (const QByteArray& line : lines) {
+        if (line.contains('=')) {
+            ++keyLines;
+            names.insert(line.left(line.indexOf('=')));
+        }
+    }
+    EXPECT_EQ(names.size(), size_t(keyLines));
+    EXPECT_TRUE(folder.readFile(FileName).endsWith("\n\n[Other]\nTail=end\n"));
+    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+}
+
+struct StaleLock {
+    const char* name;
+    std::function<void(const QString& file)> leave;
+};
+
+class ProfileStaleLock : public ::testing::TestWithParam<StaleLock> {};
+
+TEST_P(ProfileStaleLock, DoesNotBlockWrites)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    GetParam().leave(file);
+    ASSERT_TRUE(QFileInfo::exists(file + ".lock"));
+
+    EXPECT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileStaleLock,
+    ::testing::Values(
+        StaleLock{"KilledWhileHoldingIt",
+                  [](const QString& file) {
+                      const WriterRun run = runWriter({"hold-lock-and-die", file});
+                      ASSERT_EQ(run.status, QProcess::CrashExit) << run.errors.toStdString();
+                  }},
+        StaleLock{"LeftByAProcessThatNoLongerExists",
+                  [](const QString& file) {
+                      // Above the largest pid the system hands out, so surely not running.
+                      QFile maxPid("/proc/sys/kernel/pid_max");
+                      ASSERT_TRUE(maxPid.open(QIODevice::ReadOnly));
+                      const qint64 deadPid = maxPid.readAll().trimmed().toLongLong() + 1;
+                      QFile lock(file + ".lock");
+                      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+                      lock.write(QByteArray::number(deadPid) + "\nambrel\n\n");
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Writes that cannot complete
+
+// Collects the warnings printed while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+    const QStringList& warnings() const { return s_warnings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << text;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
+
+TEST(ProfileWriteFailure, FolderInPlaceOfTheFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
+    folder.writeFile(FileName + "/inside", "kept");
+    const auto before = snapshot(folder.path());
+    WarningCatcher catcher;
+
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "1", file));
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", std::nullopt, file));
+
+    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_FALSE(catcher.warnings().isEmpty());
+    EXPECT_TRUE(catcher.warnings().front().contains(file)) << catcher.warnings().front().toStdString();
+}
+
+TEST(ProfileWriteFailure, LockHeldByAnotherWriter)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    QLockFile held(file + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const auto before = snapshot(folder.path());
+    WarningCatcher catcher;
+
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_TRUE(held.isLocked());
+    ASSERT_FALSE(catcher.warnings().isEmpty());
+    EXPECT_TRUE(catcher.warnings().front().contains(file));
+}
+
+// The failures below run in ambrel_profile_writer: as user nobody where file permissions
+// matter (the tests run as root, whom permissions do not stop), and under a file-size
+// limit standing in for a full disk.
+struct FailureCase {
+    const char* name;
+    QStringList options;
+    std::function<void(const TempSettingsFolder& folder)> prepare;
+};
+
+// A folder everyone may write in, so that the writer may run as nobody.
+class SharedFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                              QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(m_folder.path(), everyone));
+    }
+
+    void TearDown() override
+    {
+        // Let the temporary folder be removed whoever we are.
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_folder.filePath(FileName), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    TempSettingsFolder m_folder;
+};
+
+// The failures below would prove nothing if nobody could not write at all.
+TEST_F(SharedFolder, WriterAsNobodyWritesWherePermitted)
+{
+    const QString file = m_folder.filePath(FileName);
+    m_folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                QFile::WriteOther));
+
+    const WriterRun run = runWriter({"--as-nobody", "set", file, Section, "Left", "2"});
+
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0) << run.errors.toStdString();
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+}
+
+class ProfileWriteFailureInWriter : public SharedFolder, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
+{
+    const FailureCase& c = GetParam();
+    const QString file = m_folder.filePath(FileName);
+    c.prepare(m_folder);
+    const auto before = snapshot(m_folder.path());
+
+    const WriterRun run = runWriter(c.options + QStringList{"set", file, Section, "Left", "2"});
+
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_EQ(snapshot(m_folder.path()), before);
+}
+
+const QByteArray OldFile = "[Software\\Ambrel]\n; kept as it is\nLeft=1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWriteFailureInWriter,
+    ::testing::Values(
+        FailureCase{"FolderInPlaceOfTheFile", {"--as-nobody"},
+                    [](const TempSettingsFolder& folder) { ASSERT_TRUE(QDir(folder.path()).mkdir(FileName)); }},
+        FailureCase{"ReadOnlyFile", {"--as-nobody"},
+                    [](const TempSettingsFolder& folder) {
+                        folder.writeFile(FileName, OldFile);
+                        ASSERT_TRUE(QFile::setPermissions(folder.filePath(FileName),
+                                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+                    }},
+        FailureCase{"ReadOnlyFolder", {"--as-nobody"},
+                    [](const TempSettingsFolder& folder) {
+                        folder.writeFile(FileName, OldFile);
+                        const auto readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+                        ASSERT_TRUE(QFile::setPermissions(folder.filePath(FileName), readWrite));
+                        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                                             QFile::ReadGroup | QFile::ExeGroup |
+                                                                             QFile::ReadOther | QFile::ExeOther));
+                    }},
+        FailureCase{"DiskFull", {"--file-size-limit", "4096"},
+                    [](const TempSettingsFolder& folder) {
+                        folder.writeFile(FileName, OldFile + "Padding=" + QByteArray(8192, 'p') + "\n");
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A real full disk: a tiny memory file system, where the system allows mounting one.
+class ProfileOnFullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_mountPoint = m_folder.filePath("disk");
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir("disk"));
+        if (::mount("tmpfs", QFile::encodeName(m_mountPoint).constData(), "tmpfs", 0, "size=16k") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here";
+        m_mounted = true;
+    }
+
+    void TearDown() override
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+    }
+
+    TempSettingsFolder m_folder;
+    QString m_mountPoint;
+    bool m_mounted = false;
+};
+
+TEST_F(ProfileOnFullDisk, WriteFailsAndLeavesTheOldFile)
+{
+    const QString file = m_mountPoint + "/" + FileName;
+    {
+        QFile big(file);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        // More than half of the disk: the new copy cannot fit beside the old one.
+        const QByteArray content = OldFile + "Padding=" + QByteArray(10 * 1024, 'p') + "\n";
+        ASSERT_EQ(big.write(content), content.size());
+    }
+    const auto before = snapshot(m_mountPoint);
+
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(snapshot(m_mountPoint), before);
+}
+
+} // namespace
