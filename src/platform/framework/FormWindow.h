@@ -8,7 +8,6 @@ class WidgetForm;
 
 // The Qt window behind a WidgetForm; it turns Qt's events into the form's and widgets'.
 class FormWindow final : public QWidget {
-    Q_OBJECT
 public:
     FormWindow(WidgetForm& form, int width, int height);
     // Cuts the window off from its form; it then ignores every event until it is deleted.

@@ -1,0 +1,46 @@
+#include "app/Main.h"
+
+#include "app/Program.h"
+#include "platform/DataFolder.h"
+#include "platform/Termination.h"
+#include "platform/framework/Framework.h"
+#include "platform/linux/DesktopShell.h"
+#include "platform/linux/QtDisplayMetrics.h"
+#include "platform/linux/QtMessageBoxes.h"
+#include "platform/linux/QtSounds.h"
+#include "platform/linux/QtTimers.h"
+#include "platform/linux/XdgSpecialFolders.h"
+#include "support/ErrorReport.h"
+
+#include <QStringList>
+
+namespace ambrel {
+
+int Main(int argc, char** argv)
+{
+    platform::QtMessageBoxes messageBoxes;
+    int exitCode = 0;
+    support::trapErrors(messageBoxes, QStringLiteral("Main of Module modMain"), [&] {
+        // The text after the program's name, as one string.
+        QStringList words;
+        for (int i = 1; i < argc; ++i)
+            words.append(QString::fromLocal8Bit(argv[i]));
+        const QString argument = words.join(QLatin1Char(' '));
+
+        platform::QtTimerFactory timers;
+        platform::QtDisplayMetrics display;
+        platform::DesktopShell shell;
+        platform::QtSounds sounds;
+        platform::XdgSpecialFolders folders;
+        fw::Framework cairo(timers, display);
+
+        Program program({cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder()}, argument);
+        // A polite kill stores the widget's place on the way out, as Close Widget does.
+        platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
+        program.main_routine();
+        exitCode = cairo.messageLoop();
+    });
+    return exitCode;
+}
+
+} // namespace ambrel

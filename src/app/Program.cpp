@@ -1,0 +1,208 @@
+#include "app/Program.h"
+
+#include "app/state/SettingsStore.h"
+#include "app/state/SettingsText.h"
+#include "commands/MenuForm.h"
+#include "placement/Hiding.h"
+#include "placement/ScreenPlacement.h"
+#include "platform/framework/Framework.h"
+#include "prefs/PrefsWindow.h"
+#include "widget/MainTooltips.h"
+#include "widget/HelpSplash.h"
+#include "widget/cwAbout.h"
+#include "widget/cwTovin.h"
+
+#include <QAction>
+
+namespace ambrel {
+namespace {
+
+QString tail(const char* procedure)
+{
+    return QString::fromLatin1(procedure) + QStringLiteral(" of Module modMain");
+}
+
+} // namespace
+
+Program::Program(const Services& services, const QString& argument)
+    : m_ctx(services)
+    , m_lifecycle(m_ctx, m_windows, [this] { main_routine(); })
+    , m_argument(argument)
+{
+}
+
+Program::~Program() = default;
+
+void Program::main_routine()
+{
+    m_ctx.trap(tail("main_routine"), [&] {
+        const QString argument = m_argument;
+        initialiseGlobalVars();
+        addImagesToImageList();
+        getToolSettingsFile(m_ctx);
+        readSettingsFile(m_ctx, m_ctx.g.gblSettingsSection, m_ctx.g.gblSettingsFile);
+        createFormOnCurrentDisplay();
+        m_lifecycle.makeVisibleFormElements();
+        determineScreenDimensions(m_ctx);
+        adjustMainControls();
+        if (m_windows.widgetHost)
+            mainScreen(m_ctx, *m_windows.widgetHost);
+        handleUnhideMode(argument);
+        if (m_ctx.services.cairo.endRequested())
+            return;
+        if (m_ctx.g.settings.firstTimeRun == QLatin1String("true"))
+            m_lifecycle.makeProgramPreferencesAvailable();
+        checkFirstTime();
+        configureTimers();
+        // The preferences window is loaded here, hidden, once it exists in the program.
+    });
+}
+
+void Program::initialiseGlobalVars()
+{
+    m_ctx.trap(tail("initialiseGlobalVars"), [&] {
+        Globals& g = m_ctx.g;
+        g = Globals();
+        g.gblFolderSuffix = QStringLiteral("/Ambrel");
+        // The backslash is part of the section's name.
+        g.gblSettingsSection = QStringLiteral("Software\\Ambrel");
+    });
+}
+
+void Program::addImagesToImageList()
+{
+    m_ctx.trap(tail("addImagesToImageList"), [&] {
+        fw::ImageList& images = m_ctx.services.cairo.ImageList();
+        for (const auto& [key, file] : {std::pair{"about", "resources/images/about.png"},
+                                        std::pair{"tovin", "resources/images/Ambrel.png"}}) {
+            const QString path = m_ctx.programPath(QString::fromLatin1(file));
+            if (!images.AddImage(QString::fromLatin1(key), path))
+                throw support::ProcedureError(support::ErrFileNotFound, QStringLiteral("File not found: ") + path);
+        }
+    });
+}
+
+void Program::createWindows()
+{
+    m_windows.widgetHost = std::make_unique<cfMain>(m_ctx);
+    cfMain& host = *m_windows.widgetHost;
+    host.onKeyDown = [this](int key, int shift) { m_lifecycle.getkeypress(key, shift); };
+    host.prefsVisible = [this] { return m_windows.tovinPrefs && m_windows.tovinPrefs->IsVisible(); };
+    host.onContextMenu = [this] {
+        if (m_windows.menuForm)
+            m_windows.menuForm->popup();
+    };
+    m_windows.frmTimer = std::make_unique<FrmTimer>(m_ctx.services.cairo);
+    FrmTimer& timers = *m_windows.frmTimer;
+    timers.settingsTimer->onTick([this] { settingsTimer_Timer(); });
+    timers.rotationTimer->onTick([this] {
+        if (m_windows.widgetHost)
+            rotationTimer_Timer(m_ctx, *m_windows.widgetHost);
+    });
+    timers.revealWidgetTimer->onTick([this] {
+        cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr;
+        if (face && m_windows.frmTimer)
+            revealWidgetTimer_Timer(m_ctx, *face, *m_windows.frmTimer->revealWidgetTimer);
+    });
+    m_windows.menuForm = std::make_unique<MenuForm>(m_ctx, m_windows, m_lifecycle);
+}
+
+void Program::createFormOnCurrentDisplay()
+{
+    const QString procedure = tail("createFormOnCurrentDisplay");
+    QPoint topLeft;
+    m_ctx.trap(procedure, [&] { topLeft = m_ctx.services.cairo.displayTopLeft(1); });
+    m_ctx.trap(procedure, [&] { createWindows(); });
+    m_ctx.trap(procedure, [&] {
+        if (m_windows.widgetHost)
+            m_windows.widgetHost->InitAndShowAsFreeForm(topLeft.x(), topLeft.y(), 1000, 1000,
+                                                        QStringLiteral("tovin Widget"));
+    });
+}
+
+void Program::adjustMainControls()
+{
+    m_ctx.trap(tail("adjustMainControls"), [&] {
+        validateInputs(m_ctx);
+        const SettingsRecord& s = m_ctx.g.settings;
+        cfMain* host = m_windows.widgetHost.get();
+        cwTovin* face = host ? host->tovinWidget() : nullptr;
+        MenuForm* menu = m_windows.menuForm.get();
+        if (!host || !face || !menu)
+            return;
+
+        face->setZoom(fVal(s.gaugeSize) / 100.0);
+        face->setZoomDirection(s.scrollWheelDirection == QLatin1String("0") ? QStringLiteral("up")
+                                                                             : QStringLiteral("down"));
+        if (!face->Hidden()) {
+            face->setOpacity(fVal(s.opacity) / 100.0);
+            face->Widget().Refresh();
+        }
+
+        const bool functionsOn = s.gaugeFunctions == QLatin1String("1");
+        menu->mnuSwitchOff->setChecked(!functionsOn);
+        menu->mnuTurnFunctionsOn->setChecked(functionsOn);
+
+        const bool editable = s.debug == QLatin1String("1") && !s.defaultEditor.isEmpty();
+        if (editable)
+            menu->mnuEditWidget->setText(QStringLiteral("Edit Widget using ") + s.defaultEditor);
+        menu->mnuEditWidget->setVisible(editable);
+
+        const bool locked = s.preventDragging != QLatin1String("0");
+        menu->mnuLockWidget->setChecked(locked);
+        face->setLocked(locked);
+
+        if (host->tovinForm)
+            host->tovinForm->setShowInTaskbar(s.showTaskbar != QLatin1String("0"));
+        setWindowZordering(m_ctx, *host);
+        setMainTooltips(m_ctx, *face);
+        setHidingTime(m_ctx);
+        if (m_ctx.g.gblMinutesToHide > 0)
+            menu->mnuHideWidget->setText(QStringLiteral("Hide Widget for %1 min.").arg(m_ctx.g.gblMinutesToHide));
+    });
+}
+
+void Program::handleUnhideMode(const QString& argument)
+{
+    const QString procedure = tail("handleUnhideMode");
+    if (argument != QLatin1String("unhide"))
+        return;
+    m_ctx.trap(procedure, [&] {
+        m_ctx.g.gblUnhide = QStringLiteral("true");
+        m_ctx.writeKey(QStringLiteral("unhide"), m_ctx.g.gblUnhide);
+    });
+    m_ctx.trap(procedure, [&] { m_lifecycle.Form_Unload(); });
+}
+
+void Program::settingsTimer_Timer()
+{
+    m_ctx.trap(QStringLiteral("settingsTimer_Timer of Form frmTimer"), [&] {
+        m_ctx.g.gblUnhide = m_ctx.readKey(QStringLiteral("unhide"));
+        if (m_ctx.g.gblUnhide != QLatin1String("true"))
+            return;
+        if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
+            face->setHidden(false);
+        m_ctx.writeKey(QStringLiteral("unhide"), std::nullopt);
+    });
+}
+
+void Program::checkFirstTime()
+{
+    m_ctx.trap(tail("checkFirstTime"), [&] {
+        if (m_ctx.g.settings.firstTimeRun != QLatin1String("true"))
+            return;
+        m_ctx.g.settings.firstTimeRun = QStringLiteral("false");
+        m_ctx.writeKey(QStringLiteral("firstTimeRun"), m_ctx.g.settings.firstTimeRun);
+    });
+}
+
+void Program::configureTimers()
+{
+    const QString procedure = tail("configureTimers");
+    if (!m_windows.frmTimer)
+        return;
+    m_ctx.trap(procedure, [&] { m_windows.frmTimer->rotationTimer->setEnabled(true); });
+    m_ctx.trap(procedure, [&] { m_windows.frmTimer->settingsTimer->setEnabled(true); });
+}
+
+} // namespace ambrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/state/Context.h"
+#include "commands/Lifecycle.h"
+#include "commands/Windows.h"
+
+#include <QString>
+
+namespace ambrel {
+
+// The running program: its state, its windows and the start-up sequence that builds
+// them, again at every reload.
+class Program {
+public:
+    Program(const Services& services, const QString& argument);
+    ~Program();
+
+    // The start-up sequence. Returns with the widget on the screen and the timers running,
+    // or with the program ending (an "unhide" start).
+    void main_routine();
+
+    // Applies the settings to the live widget and the menu.
+    void adjustMainControls();
+
+    Context& context() { return m_ctx; }
+    Windows& windows() { return m_windows; }
+    Lifecycle& lifecycle() { return m_lifecycle; }
+
+    // Steps of the start-up sequence, reachable for the tests.
+    void initialiseGlobalVars();
+    void addImagesToImageList();
+    void createFormOnCurrentDisplay();
+    void handleUnhideMode(const QString& argument);
+    void checkFirstTime();
+    void configureTimers();
+    void settingsTimer_Timer();
+
+private:
+    void createWindows();
+
+    Context m_ctx;
+    Windows m_windows;
+    Lifecycle m_lifecycle;
+    QString m_argument;
+};
+
+} // namespace ambrel

@@ -1,0 +1,262 @@
+#include "commands/MenuForm.h"
+
+#include "app/state/Context.h"
+#include "commands/Lifecycle.h"
+#include "commands/Windows.h"
+#include "placement/Hiding.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
+#include "support/FileTests.h"
+#include "support/WebAddresses.h"
+#include "widget/HelpSplash.h"
+#include "widget/cwAbout.h"
+#include "widget/cwTovin.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace ambrel {
+namespace {
+
+QString tail(const char* handler)
+{
+    return QString::fromLatin1(handler) + QStringLiteral(" of Form menuForm");
+}
+
+// A few handlers name their window in lower case.
+QString lowerTail(const char* handler)
+{
+    return QString::fromLatin1(handler) + QStringLiteral(" of form menuForm");
+}
+
+const QString kConfirmationTitle = QStringLiteral("tovin Widget Confirmation Message");
+
+} // namespace
+
+MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
+    : m_ctx(ctx)
+    , m_windows(windows)
+    , m_lifecycle(lifecycle)
+    , m_mnuMainMenu(std::make_unique<QMenu>())
+{
+    QMenu* menu = m_mnuMainMenu.get();
+    menu->setObjectName(QStringLiteral("mnuMainMenu"));
+    // A blank line: an entry with no caption that does nothing when clicked.
+    auto blank = [menu] { menu->addAction(QString()); };
+    auto entry = [this](QMenu* parent, const QString& caption, auto handler) {
+        QAction* action = parent->addAction(caption);
+        QObject::connect(action, &QAction::triggered, action, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+
+    mnuAbout = entry(menu, QStringLiteral("About Ambrel Cairo widget"), &MenuForm::mnuAbout_Click);
+    menu->addSeparator();
+    mnuProgramPreferences = menu->addAction(QStringLiteral("Widget Preferences"));
+    QObject::connect(mnuProgramPreferences, &QAction::triggered, mnuProgramPreferences, [this] {
+        m_ctx.trap(tail("mnuProgramPreferences_Click"), [&] { m_lifecycle.makeProgramPreferencesAvailable(); });
+    });
+    menu->addSeparator();
+    mnuCoffee = menu->addAction(QStringLiteral("Donate a coffee with KoFi"));
+    QObject::connect(mnuCoffee, &QAction::triggered, mnuCoffee, [this] { m_lifecycle.mnuCoffee_ClickEvent(); });
+    blank();
+    mnuHelpSplash = entry(menu, QStringLiteral("Ambrel One-Page Help"), &MenuForm::mnuHelpSplash_Click);
+
+    mnuOnline = menu->addMenu(QStringLiteral("Online Help and other options"));
+    mnuWidgets = entry(mnuOnline, QStringLiteral("See the other widgets"), &MenuForm::mnuWidgets_Click);
+    mnuLatest = entry(mnuOnline, QStringLiteral("Download Latest Version from Github"), &MenuForm::mnuLatest_Click);
+    mnuSupport = mnuOnline->addAction(QStringLiteral("Contact Support"));
+    QObject::connect(mnuSupport, &QAction::triggered, mnuSupport, [this] {
+        m_ctx.trap(lowerTail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); });
+    });
+    mnuFacebook = entry(mnuOnline, QStringLiteral("Chat about the widget on Facebook"), &MenuForm::mnuFacebook_Click);
+    mnuHelpHTM = entry(mnuOnline, QStringLiteral("Open Help CHM"), &MenuForm::mnuHelpHTM_Click);
+
+    blank();
+    mnuAppFolder = entry(menu, QStringLiteral("Reveal Widget in Windows Explorer"), &MenuForm::mnuAppFolder_Click);
+    blank();
+    menuRestart = menu->addAction(QStringLiteral("Reload Widget (F5)"));
+    QObject::connect(menuRestart, &QAction::triggered, menuRestart, [this] {
+        m_ctx.trap(tail("menuRestart_Click"), [&] { m_lifecycle.reloadWidget(); });
+    });
+    mnuEditWidget = entry(menu, QStringLiteral("Edit Widget using..."), &MenuForm::mnuEditWidget_Click);
+    mnuSwitchOff = entry(menu, QStringLiteral("Switch off my functions"), &MenuForm::mnuSwitchOff_Click);
+    mnuTurnFunctionsOn = entry(menu, QStringLiteral("Turn all functions ON"), &MenuForm::mnuTurnFunctionsOn_Click);
+    menu->addSeparator();
+    mnuLockWidget = entry(menu, QStringLiteral("Lock Widget"), &MenuForm::mnuLockWidget_Click);
+    mnuHideWidget = entry(menu, QStringLiteral("Hide Widget"), &MenuForm::mnuHideWidget_Click);
+    mnuQuit = menu->addAction(QStringLiteral("Close Widget"));
+    QObject::connect(mnuQuit, &QAction::triggered, mnuQuit, [this] {
+        m_ctx.trap(tail("mnuQuit_Click"), [&] { m_lifecycle.Form_Unload(); });
+    });
+
+    for (QAction* checkable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget})
+        checkable->setCheckable(true);
+}
+
+MenuForm::~MenuForm()
+{
+    Unload();
+}
+
+void MenuForm::popup()
+{
+    if (m_mnuMainMenu)
+        m_mnuMainMenu->popup(QCursor::pos());
+}
+
+void MenuForm::Unload()
+{
+    if (!m_mnuMainMenu)
+        return;
+    m_mnuMainMenu->hide();
+    // An entry of this menu may be what is unloading it.
+    m_mnuMainMenu.release()->deleteLater();
+}
+
+void MenuForm::mnuAbout_Click()
+{
+    m_ctx.trap(lowerTail("mnuAbout_Click"), [&] {
+        if (m_windows.widgetHost)
+            aboutClickEvent(m_ctx, *m_windows.widgetHost);
+    });
+}
+
+void MenuForm::mnuHelpSplash_Click()
+{
+    m_ctx.trap(tail("mnuHelpSplash_Click"), [&] {
+        m_ctx.playSound(QStringLiteral("till.wav"));
+        if (!m_windows.helpForm)
+            m_windows.helpForm = std::make_unique<HelpSplash>(m_ctx);
+        HelpSplash& help = *m_windows.helpForm;
+        help.setTop(m_ctx.g.gblScreenHeightTwips / 2.0 - help.Height() / 2.0);
+        help.setLeft(m_ctx.g.gblScreenWidthTwips / 2.0 - help.Width() / 2.0);
+        help.Show();
+        if (help.WindowState() == HelpSplash::Minimized)
+            help.setWindowState(HelpSplash::Normal);
+    });
+}
+
+void MenuForm::confirmAndOpen(const QString& question, const char* address, const QString& handlerTail)
+{
+    m_ctx.trap(handlerTail, [&] {
+        const auto answer = m_ctx.services.messageBoxes.show(
+            {question, {}, platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo});
+        if (answer == platform::MessageAnswer::Yes)
+            m_ctx.services.shell.open(QString::fromLatin1(address), m_ctx.services.programFolder);
+    });
+}
+
+void MenuForm::mnuWidgets_Click()
+{
+    confirmAndOpen(QStringLiteral(" This button opens a browser window and connects to the Steampunk widgets page on "
+                                  "my site. Do you wish to proceed?"),
+                   support::web::OtherWidgets, lowerTail("mnuWidgets_Click"));
+}
+
+void MenuForm::mnuLatest_Click()
+{
+    confirmAndOpen(QStringLiteral("Download latest version of the program from github - this button opens a browser "
+                                  "window and connects to the widget download page where you can check and download "
+                                  "the latest SETUP.EXE file). Proceed?"),
+                   support::web::LatestRelease, lowerTail("mnuLatest_Click"));
+}
+
+void MenuForm::mnuFacebook_Click()
+{
+    confirmAndOpen(QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and connects "
+                                  "to our Facebook chat page. Proceed?"),
+                   support::web::ChatPage, lowerTail("mnuFacebook_Click"));
+}
+
+void MenuForm::mnuHelpHTM_Click()
+{
+    m_ctx.trap(tail("mnuHelpHTM_Click"), [&] {
+        const QString helpFile = m_ctx.programPath(QStringLiteral("help/help.html"));
+        if (support::fFExists(helpFile)) {
+            m_ctx.services.shell.open(helpFile, m_ctx.services.programFolder);
+            return;
+        }
+        m_ctx.services.messageBoxes.show(
+            {QStringLiteral("The help file help.html is missing from the help folder."), {},
+             platform::MessageIcon::None, platform::MessageButtons::Ok});
+    });
+}
+
+void MenuForm::openWithMessages(const QString& path, bool exists, const QString& failed, const QString& missingStart,
+                                const QString& handlerTail)
+{
+    m_ctx.trap(handlerTail, [&] {
+        platform::MessageBoxes& boxes = m_ctx.services.messageBoxes;
+        if (!exists) {
+            boxes.show({missingStart + path + QStringLiteral(" It doesn't seem to have a valid working directory set."),
+                        kConfirmationTitle, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok});
+            return;
+        }
+        if (!m_ctx.services.shell.open(path, QString()))
+            boxes.show({failed, {}, platform::MessageIcon::None, platform::MessageButtons::Ok});
+    });
+}
+
+void MenuForm::mnuAppFolder_Click()
+{
+    const QString folder = m_ctx.services.programFolder;
+    openWithMessages(folder, support::fDirExists(folder), QStringLiteral("Attempt to open folder failed."),
+                     QStringLiteral("Having a bit of a problem opening a folder for this widget - "),
+                     tail("mnuAppFolder_Click"));
+}
+
+void MenuForm::mnuEditWidget_Click()
+{
+    const QString project = m_ctx.g.settings.defaultEditor;
+    openWithMessages(project, support::fFExists(project),
+                     QStringLiteral("Attempt to open the IDE for this widget failed."),
+                     QStringLiteral("Having a bit of a problem opening an IDE for this widgt - "),
+                     tail("mnuEditWidget_Click"));
+}
+
+void MenuForm::mnuSwitchOff_Click()
+{
+    m_ctx.trap(tail("mnuSwitchOff_Click"), [&] {
+        mnuSwitchOff->setChecked(true);
+        mnuTurnFunctionsOn->setChecked(false);
+        m_ctx.g.settings.gaugeFunctions = QStringLiteral("0");
+        m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
+    });
+}
+
+void MenuForm::mnuTurnFunctionsOn_Click()
+{
+    m_ctx.trap(tail("mnuTurnFunctionsOn_Click"), [&] {
+        m_ctx.playSound(QStringLiteral("ting.wav"));
+        mnuSwitchOff->setChecked(false);
+        mnuTurnFunctionsOn->setChecked(true);
+        m_ctx.g.settings.gaugeFunctions = QStringLiteral("1");
+        m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
+    });
+}
+
+void MenuForm::mnuLockWidget_Click()
+{
+    m_ctx.trap(tail("mnuLockWidget_Click"), [&] {
+        m_ctx.playSound(QStringLiteral("lock.wav"));
+        cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr;
+        QString& preventDragging = m_ctx.g.settings.preventDragging;
+        const bool lock = preventDragging != QLatin1String("1");
+        mnuLockWidget->setChecked(lock);
+        if (face)
+            face->setLocked(lock);
+        preventDragging = lock ? QStringLiteral("1") : QStringLiteral("0");
+        m_ctx.writeKey(QStringLiteral("preventDragging"), preventDragging);
+    });
+}
+
+void MenuForm::mnuHideWidget_Click()
+{
+    m_ctx.trap(tail("mnuHideWidget_Click"), [&] {
+        cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr;
+        if (face && m_windows.frmTimer)
+            hideWidget(m_ctx, *face, *m_windows.frmTimer->revealWidgetTimer);
+    });
+}
+
+} // namespace ambrel

@@ -1,0 +1,28 @@
+#include "widget/MainTooltips.h"
+
+#include "app/state/Context.h"
+#include "app/state/SettingsText.h"
+#include "platform/framework/Framework.h"
+#include "widget/cwTovin.h"
+
+namespace ambrel {
+
+void setMainTooltips(Context& ctx, cwTovin& face)
+{
+    ctx.trap(QStringLiteral("setMainTooltips of Module Module1"), [&] {
+        face.Widget().setToolTip(ctx.g.settings.enableTooltips == QLatin1String("1")
+                                     ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
+                                     : QString());
+        ChangeToolTipWidgetDefaultSettings(ctx, ctx.services.cairo.ToolTipWidget());
+    });
+}
+
+void ChangeToolTipWidgetDefaultSettings(Context& ctx, fw::ToolTipWidget& tooltip)
+{
+    ctx.trap(QStringLiteral("ChangeToolTipWidgetDefaultSettings of Module Module1"), [&] {
+        tooltip.setFontName(ctx.g.settings.prefsFont);
+        tooltip.setFontSize(static_cast<float>(fVal(ctx.g.settings.prefsFontSize)));
+    });
+}
+
+} // namespace ambrel
