@@ -61,6 +61,8 @@ public:
 
     // Marks the form for a repaint; the widgets paint at the next frame.
     void Refresh();
+    // Whether a repaint has been asked for since the form was last drawn.
+    bool NeedsRepaint() const { return m_dirty; }
 
     // The form's picture as last drawn, and the part of it that takes the mouse, in
     // device pixels. Drawing happens on demand, so these may draw first.

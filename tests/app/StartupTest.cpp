@@ -1,0 +1,161 @@
+#include "support/ProgramFixture.h"
+
+#include "app/state/SettingsStore.h"
+#include "commands/MenuForm.h"
+#include "widget/cwTovin.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QWidget>
+
+using namespace testsupport;
+
+namespace {
+
+class Startup : public ProgramFixture {};
+
+TEST_F(Startup, FirstStartCreatesFolderAndFileFillsDefaultsAndRemembersTheFirstRun)
+{
+    ASSERT_FALSE(QFileInfo::exists(config.filePath(QStringLiteral("Ambrel"))));
+    start();
+
+    EXPECT_TRUE(QFileInfo(settingsFile()).isFile());
+    const ambrel::SettingsRecord& s = settings();
+    EXPECT_EQ(s.gaugeSize, "25");
+    EXPECT_EQ(s.opacity, "100");
+    EXPECT_EQ(s.prefsFont, "times new roman");
+    EXPECT_EQ(s.skinTheme, "dark");
+    EXPECT_EQ(s.lastSelectedTab, "general");
+    EXPECT_TRUE(s.dblClickCommand.isEmpty());
+    EXPECT_TRUE(s.maximiseFormX.isEmpty());
+    // The first start has run: the next one must not count as first.
+    EXPECT_EQ(s.firstTimeRun, "false");
+    EXPECT_EQ(fileKey("firstTimeRun"), "false");
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.25);
+    EXPECT_DOUBLE_EQ(face().opacity(), 1.0);
+    EXPECT_TRUE(form().IsVisible());
+    EXPECT_EQ(form().window()->windowTitle(), "tovin Widget");
+    EXPECT_EQ(form().Width(), 1200);
+    EXPECT_EQ(form().Height(), 1200);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Startup, PartialFileKeepsItsValuesAndTakesDefaultsForTheRest)
+{
+    writeSettings("gaugeSize=40\nopacity=55\nwidgetHidden=1\nfirstTimeRun=false\nmaximiseFormX= 412\n"
+                  "maximiseFormY=-5\n");
+    start();
+    EXPECT_EQ(settings().gaugeSize, "40");
+    EXPECT_EQ(settings().maximiseFormX, "412"); // blanks around values are not part of them
+    // widgetHidden is never taken from the file: the widget always starts visible.
+    EXPECT_EQ(settings().widgetHidden, "0");
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_DOUBLE_EQ(face().opacity(), 0.55);
+    EXPECT_EQ(settings().enableSounds, "1");
+    EXPECT_EQ(form().Left(), 412);
+    // The keep-on-screen rule moves a top above the screen to its top edge.
+    EXPECT_EQ(form().Top(), 0);
+}
+
+TEST_F(Startup, GaugeSizeIsAppliedWithinTheFaceLimits)
+{
+    struct Case {
+        QByteArray stored;
+        double zoom;
+        QString field;
+    };
+    const Case cases[] = {
+        {"gaugeSize=500\n", 1.2, "500"},
+        {"gaugeSize=0\n", 0.05, "0"},
+        {"gaugeSize=\n", 0.25, "25"},
+        {"gaugeSize=abc\n", 0.05, "abc"}, // not a number reads as 0 but is not replaced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        writeSettings(c.stored);
+        start();
+        EXPECT_DOUBLE_EQ(face().Zoom(), c.zoom);
+        EXPECT_EQ(settings().gaugeSize, c.field);
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(Startup, SettingsReachTheMenuAndTheWindow)
+{
+    writeSettings("preventDragging=7\ngaugeFunctions=0\ndebug=1\ndefaultEditor=/src/ambrel.pro\nhidingTime=1\n"
+                  "windowLevel=2\nshowTaskbar=0\nenableTooltips=0\nscrollWheelDirection=0\n");
+    start();
+    ambrel::MenuForm& m = menu();
+    EXPECT_TRUE(m.mnuLockWidget->isChecked());
+    EXPECT_TRUE(face().Locked());
+    EXPECT_TRUE(m.mnuSwitchOff->isChecked());
+    EXPECT_FALSE(m.mnuTurnFunctionsOn->isChecked());
+    EXPECT_TRUE(m.mnuEditWidget->isVisible());
+    EXPECT_EQ(m.mnuEditWidget->text(), "Edit Widget using /src/ambrel.pro");
+    EXPECT_EQ(m.mnuHideWidget->text(), "Hide Widget for 5 min.");
+    EXPECT_EQ(form().ZOrder(), 2);
+    EXPECT_TRUE(form().window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form().ShowInTaskbar());
+    EXPECT_TRUE(face().Widget().ToolTip().isEmpty());
+    EXPECT_EQ(face().ZoomDirection(), "up");
+}
+
+TEST_F(Startup, WindowLevelPlacesTheWindowAndUnknownLevelsLeaveIt)
+{
+    struct Case {
+        QByteArray stored;
+        int level;
+        bool onTop;
+        bool onBottom;
+    };
+    const Case cases[] = {
+        {"windowLevel=0\n", 0, false, true},
+        {"windowLevel=1\n", 1, false, false},
+        {"windowLevel=2\n", 2, true, false},
+        {"windowLevel=5\n", 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        writeSettings(c.stored);
+        start();
+        EXPECT_EQ(form().ZOrder(), c.level);
+        EXPECT_EQ(form().window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
+        EXPECT_EQ(form().window()->windowFlags().testFlag(Qt::WindowStaysOnBottomHint), c.onBottom);
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(Startup, MissingPictureIsReportedAndTheWidgetStillStarts)
+{
+    QTemporaryDir emptyData;
+    dataFolder = emptyData.path();
+    start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 53 (File not found: "));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(") in procedure addImagesToImageList of Module modMain"));
+    EXPECT_TRUE(form().IsVisible());
+    EXPECT_EQ(form().inputRegion(), QRegion()); // nothing drawn, nothing takes the mouse
+}
+
+TEST_F(Startup, UnreachableSettingsFolderIsReportedOnceAndTheWidgetStillStarts)
+{
+    folders.folder = config.filePath(QStringLiteral("missing/deeper"));
+    start();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 75 "));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("in procedure getToolSettingsFile of Form modMain"));
+    EXPECT_TRUE(form().IsVisible());
+    EXPECT_EQ(settings().gaugeSize, "25");
+}
+
+TEST_F(Startup, TimersRunOnlyAfterTheStart)
+{
+    start();
+    EXPECT_TRUE(timers.newest(6000).enabled());
+    EXPECT_TRUE(timers.newest(2500).enabled());
+    EXPECT_FALSE(timers.newest(5000).enabled());
+}
+
+} // namespace

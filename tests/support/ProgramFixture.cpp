@@ -1,0 +1,120 @@
+#include "support/ProgramFixture.h"
+
+#include "commands/MenuForm.h"
+#include "platform/settings/PrivateProfile.h"
+#include "widget/cwTovin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+
+namespace testsupport {
+
+ProgramFixture::ProgramFixture()
+{
+    folders.folder = config.path();
+    cairo = std::make_unique<fw::Framework>(timers, display);
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    program.reset();
+    processEvents();
+}
+
+void ProgramFixture::start(const QString& argument)
+{
+    program = std::make_unique<ambrel::Program>(
+        ambrel::Services{*cairo, boxes, shell, sounds, display, folders, dataFolder}, argument);
+    program->main_routine();
+}
+
+void ProgramFixture::writeSettings(const QByteArray& keyLines)
+{
+    QDir(config.path()).mkpath(QStringLiteral("Ambrel"));
+    config.writeFile(QStringLiteral("Ambrel/settings.ini"), "[Software\\Ambrel]\n" + keyLines);
+}
+
+QString ProgramFixture::settingsFile() const
+{
+    return config.filePath(QStringLiteral("Ambrel/settings.ini"));
+}
+
+QString ProgramFixture::fileKey(const QString& key) const
+{
+    return platform::PrivateProfile::read(QStringLiteral("Software\\Ambrel"), key, settingsFile());
+}
+
+void ProgramFixture::processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ambrel::cfMain& ProgramFixture::host()
+{
+    return *program->windows().widgetHost;
+}
+
+ambrel::cwTovin& ProgramFixture::face()
+{
+    return *host().tovinWidget();
+}
+
+fw::WidgetForm& ProgramFixture::form()
+{
+    return *host().tovinForm;
+}
+
+ambrel::MenuForm& ProgramFixture::menu()
+{
+    return *program->windows().menuForm;
+}
+
+FakePrefsWindow& ProgramFixture::installPrefsWindow()
+{
+    auto prefs = std::make_unique<FakePrefsWindow>();
+    FakePrefsWindow& ref = *prefs;
+    program->windows().tovinPrefs = std::move(prefs);
+    return ref;
+}
+
+void ProgramFixture::mouseMove(QPoint pos, Qt::MouseButtons buttons)
+{
+    QWidget* w = form().window();
+    QMouseEvent event(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void ProgramFixture::mousePress(QPoint pos, Qt::MouseButton button)
+{
+    QTest::mousePress(form().window(), button, Qt::NoModifier, pos);
+}
+
+void ProgramFixture::mouseRelease(QPoint pos, Qt::MouseButton button)
+{
+    QTest::mouseRelease(form().window(), button, Qt::NoModifier, pos);
+}
+
+void ProgramFixture::doubleClick(QPoint pos)
+{
+    QTest::mouseDClick(form().window(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void ProgramFixture::wheel(QPoint pos, int angleDeltaY, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* w = form().window();
+    QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+void ProgramFixture::keyPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(form().window(), key, modifiers);
+}
+
+} // namespace testsupport

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/Program.h"
+#include "platform/framework/Framework.h"
+#include "prefs/PrefsWindow.h"
+#include "support/Fakes.h"
+#include "support/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <memory>
+
+namespace ambrel {
+class MenuForm;
+class cwTovin;
+} // namespace ambrel
+
+namespace testsupport {
+
+// A preferences window that only keeps its state, for the parts of the program that ask
+// the window where it is and whether it shows.
+class FakePrefsWindow final : public ambrel::PrefsWindow {
+public:
+    bool IsVisible() const override { return visible; }
+    int WindowState() const override { return state; }
+    void setWindowState(int s) override { state = s; }
+    double Left() const override { return left; }
+    double Top() const override { return top; }
+    void setLeft(double twips) override { left = twips; }
+    void setTop(double twips) override { top = twips; }
+    double Width() const override { return width; }
+    double Height() const override { return height; }
+    void Show() override
+    {
+        visible = true;
+        ++shown;
+    }
+    void SetFocus() override { focused = true; }
+    void Unload() override { visible = false; }
+
+    bool visible = false;
+    int state = Normal;
+    double left = 0;
+    double top = 0;
+    double width = 9000;
+    double height = 8000;
+    int shown = 0;
+    bool focused = false;
+};
+
+// The whole program on hand-stepped timers, recording fakes and a fresh settings folder.
+// Start it with start(); the settings file may be prepared first with writeSettings().
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    void start(const QString& argument = {});
+    // Writes settings.ini with the section line followed by the given key lines.
+    void writeSettings(const QByteArray& keyLines);
+    QString settingsFile() const;
+    QByteArray settingsBytes() const { return config.readFile(QStringLiteral("Ambrel/settings.ini")); }
+    // A key as the file holds it now.
+    QString fileKey(const QString& key) const;
+    // Runs what the program left for the event loop (windows unloaded in an event).
+    void processEvents();
+
+    ambrel::Context& ctx() { return program->context(); }
+    ambrel::SettingsRecord& settings() { return program->context().g.settings; }
+    ambrel::cfMain& host();
+    ambrel::cwTovin& face();
+    fw::WidgetForm& form();
+    ambrel::MenuForm& menu();
+    FakePrefsWindow& installPrefsWindow();
+
+    // Mouse and key events sent to the widget window at a point relative to it.
+    void mouseMove(QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
+    void mousePress(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    void mouseRelease(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(QPoint pos);
+    void wheel(QPoint pos, int angleDeltaY, Qt::KeyboardModifiers modifiers);
+    void keyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    TempSettingsFolder config;
+    ManualTimerFactory timers;
+    FakeDisplayMetrics display;
+    RecordingMessageBoxes boxes;
+    RecordingShell shell;
+    RecordingSounds sounds;
+    FakeSpecialFolders folders;
+    QString dataFolder = QStringLiteral(AMBREL_DATA_DIR);
+    std::unique_ptr<fw::Framework> cairo;
+    std::unique_ptr<ambrel::Program> program;
+};
+
+} // namespace testsupport
