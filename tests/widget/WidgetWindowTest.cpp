@@ -1,0 +1,143 @@
+#include "support/ProgramFixture.h"
+
+#include "widget/cwTovin.h"
+
+using namespace testsupport;
+
+namespace {
+
+class WidgetWindow : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        writeSettings("firstTimeRun=false\nmaximiseFormX= 300\nmaximiseFormY= 200\n");
+        start();
+    }
+
+    // Hovers at `from`, presses, drags by `by` and releases there.
+    void drag(QPoint from, QPoint by, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouseMove(from);
+        mousePress(from, button);
+        // After the window moved, the same screen point lies `by` further from its corner.
+        const QPoint to = from + by;
+        mouseMove(to, button);
+        const QPoint afterMove = to - (QPoint(qRound(form().Left()), qRound(form().Top())) - QPoint(300, 200));
+        mouseRelease(afterMove, button);
+    }
+};
+
+TEST_F(WidgetWindow, DraggingWithAnyButtonMovesTheWindowAndReleaseStoresItsPlace)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        form().Move(300, 200);
+        drag(QPoint(60, 70), QPoint(112, -30), button);
+        EXPECT_EQ(form().Left(), 412);
+        EXPECT_EQ(form().Top(), 170);
+        EXPECT_EQ(fileKey("maximiseFormX"), "412");
+        // Positions of 0 and above are stored with one leading blank.
+        EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 412\n"));
+        EXPECT_TRUE(settingsBytes().contains("maximiseFormY= 170\n"));
+    }
+}
+
+TEST_F(WidgetWindow, NegativePositionIsStoredWithoutABlank)
+{
+    drag(QPoint(60, 70), QPoint(-305, -20));
+    EXPECT_EQ(form().Left(), -5);
+    EXPECT_TRUE(settingsBytes().contains("maximiseFormX=-5\n"));
+    EXPECT_EQ(settings().maximiseFormX, "-5");
+}
+
+TEST_F(WidgetWindow, TheAnchorIsTheLastPointSeenWithoutAButton)
+{
+    mouseMove(QPoint(40, 50));
+    mouseMove(QPoint(45, 52), Qt::LeftButton); // moves of a held button do not re-anchor
+    EXPECT_EQ(host().mouseAnchor(), QPointF(40, 50));
+    EXPECT_EQ(form().Left(), 305);
+    EXPECT_EQ(form().Top(), 202);
+}
+
+TEST_F(WidgetWindow, LockedWidgetNeitherMovesNorStoresButStillDoubleClicks)
+{
+    face().setLocked(true);
+    settings().dblClickCommand = QStringLiteral("gedit");
+    drag(QPoint(60, 70), QPoint(50, 50));
+    EXPECT_EQ(form().Left(), 300);
+    EXPECT_EQ(fileKey("maximiseFormX"), "300");
+    doubleClick(QPoint(60, 70));
+    EXPECT_EQ(shell.ran, QStringList{"gedit"});
+}
+
+TEST_F(WidgetWindow, IgnoreMouseStopsDraggingButReleaseStillStoresThePlace)
+{
+    settings().ignoreMouse = QStringLiteral("1");
+    form().Move(320, 210);
+    drag(QPoint(60, 70), QPoint(50, 50));
+    EXPECT_EQ(form().Left(), 320);
+    EXPECT_EQ(fileKey("maximiseFormX"), "320");
+    EXPECT_EQ(fileKey("maximiseFormY"), "210");
+}
+
+TEST_F(WidgetWindow, OpenPreferencesWindowStopsStoringThePlaceButNotDragging)
+{
+    installPrefsWindow().visible = true;
+    drag(QPoint(60, 70), QPoint(50, 50));
+    EXPECT_EQ(form().Left(), 350);
+    EXPECT_EQ(fileKey("maximiseFormX"), "300");
+}
+
+TEST_F(WidgetWindow, DoubleClickRunsTheCommandOrOpensTheFileAfterAModifier)
+{
+    qputenv("USERPROFILE", "/home/amber");
+    qputenv("SYSTEMROOT", "/sys/root");
+    struct Case {
+        const char* command;
+        const char* openFile;
+        Qt::Key keyBefore;
+        QStringList ran;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"gedit %userprofile%/notes.txt", "", Qt::Key_unknown, {"gedit /home/amber/notes.txt"}, {}},
+        {"ls %systemroot% %userprofile%", "", Qt::Key_unknown, {"ls /sys/root /home/amber"}, {}},
+        {"ls %USERPROFILE%", "", Qt::Key_unknown, {"ls %USERPROFILE%"}, {}}, // other cases stay
+        {"  gedit", "", Qt::Key_unknown, {"  gedit"}, {}},                    // leading blanks kept
+        {"   ", "", Qt::Key_unknown, {}, {}},
+        {"", "", Qt::Key_unknown, {}, {}},
+        {"gedit", "/home/amber/a.txt", Qt::Key_Shift, {}, {"/home/amber/a.txt"}},
+        {"gedit", "/home/amber/a.txt", Qt::Key_Control, {}, {"/home/amber/a.txt"}},
+        {"gedit", "/home/amber/a.txt", Qt::Key_A, {"gedit"}, {}}, // a plain key disarms it
+        // The file of a Shift + double-click does not depend on a command being set.
+        {"", "/home/amber/a.txt", Qt::Key_Shift, {}, {"/home/amber/a.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        shell.ran.clear();
+        shell.opened.clear();
+        ctx().g.gblShiftPressed = false;
+        settings().dblClickCommand = QString::fromLatin1(c.command);
+        settings().openFile = QString::fromLatin1(c.openFile);
+        if (c.keyBefore != Qt::Key_unknown)
+            keyPress(c.keyBefore);
+        doubleClick(QPoint(60, 70));
+        EXPECT_EQ(shell.ran, c.ran);
+        EXPECT_EQ(shell.opened, c.opened);
+        EXPECT_FALSE(ctx().g.gblShiftPressed);
+    }
+    EXPECT_EQ(shell.lastWorkingFolder, dataFolder);
+}
+
+TEST_F(WidgetWindow, ShiftDoubleClickOpensTheFileOnceThenTheCommandRunsAgain)
+{
+    settings().dblClickCommand = QStringLiteral("gedit");
+    settings().openFile = QStringLiteral("/tmp/plan.txt");
+    keyPress(Qt::Key_Shift);
+    doubleClick(QPoint(60, 70));
+    doubleClick(QPoint(60, 70));
+    EXPECT_EQ(shell.opened, QStringList{"/tmp/plan.txt"});
+    EXPECT_EQ(shell.ran, QStringList{"gedit"});
+}
+
+} // namespace
