@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# End-to-end scenarios: the real widget on a virtual X screen, driven as a user drives it.
+# Usage: desktop.sh SCENARIO PATH-TO-AMBREL
+set -euo pipefail
+
+scenario=$1
+program=$2
+
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+    export E2E_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+settings=$XDG_CONFIG_HOME/Ambrel/settings.ini
+mkdir -p "$XDG_CONFIG_HOME/Ambrel"
+printf '[Software\\Ambrel]\nfirstTimeRun=false\nmaximiseFormX= 200\nmaximiseFormY= 150\nenableSounds=0\n' >"$settings"
+
+fail() { echo "FAIL ($scenario): $*" >&2; echo "--- settings.ini"; cat "$settings" >&2 || true; exit 1; }
+key() { sed -n "s/^$1=//p" "$settings" | head -n 1; }
+wait_for() { # seconds, condition (evaluated afresh at every try)
+    local limit=$1 condition=$2
+    for _ in $(seq $((limit * 10))); do eval "$condition" && return 0; sleep 0.1; done
+    return 1
+}
+window_position() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p'; }
+# The red channel of one screen pixel: the face is bright, the empty screen black.
+red_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),.*/\1/p'; }
+
+start_widget() {
+    "$program" "$@" >"$work/ambrel.log" 2>&1 &
+    pid=$!
+    win=$(xdotool search --sync --onlyvisible --name "^tovin Widget$" | head -n 1) || fail "no widget window"
+    # Ready once the face is on the screen.
+    wait_for 5 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face is not drawn"
+}
+
+# The face centre at the default size (zoom 0.25) of a window at (200, 150).
+cx=275 cy=228
+
+case "$scenario" in
+drag)
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 mousedown 1 sleep 0.1 mousemove 250 250 sleep 0.1 \
+        mousemove 375 278 sleep 0.2 mouseup 1
+    wait_for 5 '[ "$(key maximiseFormX)" = " 300" ]' || fail "position not stored after the drag"
+    [ "$(key maximiseFormY)" = " 200" ] || fail "top not stored"
+    [ "$(window_position "$win")" = "300 200" ] || fail "window at $(window_position "$win")"
+    # Outside the drawn face the mouse passes through: pressing there moves nothing.
+    xdotool mousemove 700 700 sleep 0.1 mousedown 1 mousemove 800 800 sleep 0.2 mouseup 1
+    sleep 0.3
+    [ "$(window_position "$win")" = "300 200" ] || fail "a press outside the face dragged the window"
+    ;;
+polite-kill)
+    start_widget
+    xdotool windowmove "$win" 640 480
+    sleep 0.3
+    kill -TERM "$pid"
+    wait "$pid" || fail "the widget did not end cleanly on SIGTERM"
+    [ "$(key maximiseFormX)" = " 640" ] || fail "position not stored on SIGTERM"
+    [ "$(key maximiseFormY)" = " 480" ] || fail "top not stored on SIGTERM"
+    ;;
+menu-lock)
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    # From the top of the menu, Up wraps to "Close Widget", then "Hide Widget", then "Lock Widget".
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(key preventDragging)" = "1" ]' || fail "Lock Widget did not write preventDragging=1"
+    xdotool mousemove $cx $cy sleep 0.2 mousedown 1 mousemove 300 300 sleep 0.2 mouseup 1
+    sleep 0.3
+    [ "$(window_position "$win")" = "200 150" ] || fail "a locked widget moved"
+    ;;
+close)
+    start_widget
+    xdotool windowmove "$win" 412 300
+    sleep 0.3
+    xdotool mousemove 487 378 sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Return
+    wait_for 10 '! kill -0 $pid 2>/dev/null' || fail "Close Widget did not end the program"
+    [ "$(key maximiseFormX)" = " 412" ] || fail "position not stored on close"
+    [ "$(key maximiseFormY)" = " 300" ] || fail "top not stored on close"
+    ;;
+unhide)
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(key widgetHidden)" = "1" ]' || fail "Hide Widget did not store widgetHidden=1"
+    wait_for 3 '[ "$(red_at $cx $cy)" -lt 30 ]' || fail "the hidden face is still drawn"
+    "$program" unhide >"$work/second.log" 2>&1 || fail "the unhide copy failed"
+    [ "$(key unhide)" = "true" ] || [ -z "$(key unhide)" ] || fail "unexpected unhide value"
+    wait_for 9 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face did not come back within 6 s"
+    wait_for 2 '! grep -q "^unhide=" "$settings"' || fail "the request was not removed"
+    kill -0 "$pid" || fail "the running widget ended"
+    ;;
+*)
+    fail "unknown scenario"
+    ;;
+esac
+echo "PASS ($scenario)"
