@@ -25,6 +25,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QPointF localPosition(const QMouseEvent* event) const;
+
     WidgetForm* m_form;
     int m_wheelRemainder = 0;
 };

@@ -101,22 +101,31 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
     }
 }
 
+// While the window is being dragged, X11 may report a motion relative to where the window
+// was before its last move reached the server. The point relative to the window is taken
+// from the screen position and the window's own idea of its place instead, which stays
+// consistent however far behind the server is.
+QPointF FormWindow::localPosition(const QMouseEvent* event) const
+{
+    return event->globalPosition() - QPointF(pos());
+}
+
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_form)
         return;
+    const QPointF local = localPosition(event);
     if (m_form->MouseMove)
-        m_form->MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), event->position().x(),
-                         event->position().y());
+        m_form->MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), local.x(), local.y());
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_form)
         return;
+    const QPointF local = localPosition(event);
     if (m_form->MouseUp)
-        m_form->MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
-                       event->position().y());
+        m_form->MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), local.x(), local.y());
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
