@@ -12,7 +12,12 @@ if [ -z "${E2E_INSIDE_X:-}" ]; then
 fi
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work" || true
+}
+trap cleanup EXIT
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/Ambrel/settings.ini
 mkdir -p "$XDG_CONFIG_HOME/Ambrel"
@@ -45,8 +50,8 @@ drag)
     start_widget
     xdotool mousemove $cx $cy sleep 0.2 mousedown 1 sleep 0.1 mousemove 250 250 sleep 0.1 \
         mousemove 375 278 sleep 0.2 mouseup 1
-    wait_for 5 '[ "$(key maximiseFormX)" = " 300" ]' || fail "position not stored after the drag"
-    [ "$(key maximiseFormY)" = " 200" ] || fail "top not stored"
+    wait_for 5 '[ "$(key maximiseFormX)" = " 300" ] && [ "$(key maximiseFormY)" = " 200" ]' ||
+        fail "position not stored after the drag"
     [ "$(window_position "$win")" = "300 200" ] || fail "window at $(window_position "$win")"
     # Outside the drawn face the mouse passes through: pressing there moves nothing.
     xdotool mousemove 700 700 sleep 0.1 mousedown 1 mousemove 800 800 sleep 0.2 mouseup 1

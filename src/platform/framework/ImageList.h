@@ -6,14 +6,16 @@
 
 namespace fw {
 
-// Decoded pictures by key. Adding a key again replaces its picture. A picture file with an
-// "@2x" sibling is taken from that sibling at twice the resolution, so it stays sharp on
-// HiDPI screens.
+// Pictures by key. Adding a key again replaces its picture. A picture file with an "@2x"
+// sibling is taken from that sibling at twice the resolution, so it stays sharp on HiDPI
+// screens. A picture is decoded the first time it is drawn, so pictures that are never
+// shown cost nothing at start.
 class ImageList {
 public:
-    // Returns false when the file cannot be read; the list is then unchanged.
+    // Returns false when the file is missing or not a picture; the list is then unchanged.
     bool AddImage(const QString& key, const QString& file);
     bool Exists(const QString& key) const { return m_images.contains(key); }
+    // The decoded picture; nullptr for an unknown key or a file that no longer decodes.
     const QImage* image(const QString& key) const;
     // The picture scaled with good filtering to the given size in device pixels; the last
     // size asked for is kept, so repainting at an unchanged size costs no scaling.
@@ -21,9 +23,13 @@ public:
 
 private:
     struct Entry {
-        QImage image;
+        QString file;
+        qreal devicePixelRatio = 1.0;
+        mutable QImage image;
         mutable QImage scaled;
     };
+    const Entry* decoded(const QString& key) const;
+
     QHash<QString, Entry> m_images;
 };
 
