@@ -54,7 +54,8 @@ void DrawingContext::RenderSurfaceContent(const QString& key, double x, double y
         const QRect pixels(target.topLeft().toPoint(), target.size().toSize());
         if (const QImage* scaled = m_images.scaled(key, pixels.size())) {
             m_painter.setWorldTransform(QTransform());
-            m_painter.drawImage(pixels.topLeft(), *scaled);
+            // Source and target in pixels, so a picture's own pixel ratio plays no part.
+            m_painter.drawImage(pixels, *scaled, scaled->rect());
         }
     } else {
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
