@@ -4,6 +4,7 @@
 #include "platform/framework/Framework.h"
 #include "prefs/PrefsWindow.h"
 #include "support/Fakes.h"
+#include "support/QtPrinters.h"
 #include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,144 @@
+#include "support/ProgramFixture.h"
+
+#include "commands/MenuForm.h"
+#include "platform/settings/PrivateProfile.h"
+#include "widget/cwTovin.h"
+
+#include <QAction>
+
+using namespace testsupport;
+
+namespace {
+
+// A running widget and the unhide request another copy of the program leaves for it in
+// the settings file.
+class Unhide : public ProgramFixture {
+protected:
+    ManualTimer& settingsTimer() { return timers.newest(6000); }
+    void requestInFile(const QString& value)
+    {
+        ASSERT_TRUE(platform::PrivateProfile::write(QStringLiteral("Software\\Ambrel"), QStringLiteral("unhide"),
+                                                    value, settingsFile()));
+    }
+    bool fileHasUnhideKey() const { return settingsBytes().contains("unhide="); }
+};
+
+TEST_F(Unhide, RequestShowsAHiddenFaceAndIsRemoved)
+{
+    writeSettings("hidingTime=1\nopacity=90\n");
+    start();
+    menu().mnuHideWidget->trigger();
+    ASSERT_TRUE(face().Hidden());
+
+    requestInFile("true");
+    settingsTimer().fire();
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
+    EXPECT_FALSE(fileHasUnhideKey());
+    // The hiding period itself runs on; its end shows an already shown face.
+    EXPECT_TRUE(timers.newest(5000).enabled());
+}
+
+TEST_F(Unhide, RequestForAVisibleFaceOnlyRemovesTheKey)
+{
+    writeSettings("opacity=90\n");
+    start();
+    const QByteArray before = settingsBytes();
+    requestInFile("true");
+    settingsTimer().fire();
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Unhide, OnlyTheExactValueIsARequest)
+{
+    for (const char* value : {"TRUE", "1", "yes"}) {
+        SCOPED_TRACE(value);
+        start();
+        menu().mnuHideWidget->trigger();
+        requestInFile(QString::fromLatin1(value));
+        settingsTimer().fire();
+        EXPECT_TRUE(face().Hidden());
+        EXPECT_EQ(fileKey("unhide"), value);
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
+{
+    // A first start, to show that the unhide start never reaches the first-run step.
+    writeSettings("maximiseFormX=1900\nmaximiseFormY=300\n");
+    start(QStringLiteral("unhide"));
+    EXPECT_EQ(fileKey("unhide"), "true");
+    // The window's place, kept on the screen, is stored with the usual leading blank.
+    EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 1770\n")) << settingsBytes().constData();
+    EXPECT_TRUE(settingsBytes().contains("maximiseFormY= 300\n")) << settingsBytes().constData();
+    EXPECT_TRUE(cairo->endRequested());
+    EXPECT_EQ(cairo->FormCount(), 0);
+    EXPECT_TRUE(fileKey("firstTimeRun").isEmpty());
+    EXPECT_EQ(settings().firstTimeRun, "true");
+    EXPECT_FALSE(settingsTimer().enabled());
+    EXPECT_FALSE(timers.newest(2500).enabled());
+}
+
+TEST_F(Unhide, OtherArgumentsStartNormally)
+{
+    for (const char* argument : {"unhide ", "UNHIDE", "Unhide", "unhide now"}) {
+        SCOPED_TRACE(argument);
+        cairo = std::make_unique<fw::Framework>(timers, display);
+        start(QString::fromLatin1(argument));
+        EXPECT_FALSE(cairo->endRequested());
+        EXPECT_FALSE(fileHasUnhideKey());
+        EXPECT_EQ(fileKey("firstTimeRun"), "false");
+        EXPECT_TRUE(form().IsVisible());
+        EXPECT_TRUE(settingsTimer().enabled());
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(Unhide, SecondCopyWithUnhideShowsTheRunningWidget)
+{
+    writeSettings("hidingTime=1\n");
+    start();
+    menu().mnuHideWidget->trigger();
+
+    {
+        ManualTimerFactory otherTimers;
+        fw::Framework otherCairo(otherTimers, display);
+        RecordingShell otherShell;
+        ambrel::Program other({otherCairo, boxes, otherShell, sounds, display, folders, dataFolder},
+                              QStringLiteral("unhide"));
+        other.main_routine();
+        EXPECT_TRUE(otherCairo.endRequested());
+        processEvents(); // the other copy's windows go before its timers do
+    }
+    EXPECT_FALSE(cairo->endRequested());
+    EXPECT_TRUE(face().Hidden());
+    EXPECT_EQ(fileKey("unhide"), "true");
+
+    settingsTimer().fire();
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_FALSE(fileHasUnhideKey());
+}
+
+TEST_F(Unhide, RequestLeftInTheFileIsTakenAtTheFirstTickOfTheNextStart)
+{
+    writeSettings("firstTimeRun=false\n");
+    start(QStringLiteral("unhide"));
+    program.reset();
+    processEvents();
+
+    // The copy that ended asked its framework to end; the next start is a new process.
+    cairo = std::make_unique<fw::Framework>(timers, display);
+    start();
+    EXPECT_EQ(fileKey("unhide"), "true");
+    settingsTimer().fire();
+    EXPECT_FALSE(fileHasUnhideKey());
+    EXPECT_FALSE(face().Hidden());
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "support/ProgramFixture.h"
+
+#include "commands/MenuForm.h"
+#include "widget/cwAbout.h"
+
+#include <QAction>
+#include <QWidget>
+#include <QtTest/QTest>
+
+using namespace testsupport;
+
+namespace {
+
+class About : public ProgramFixture {
+protected:
+    fw::WidgetForm& aboutForm() { return *host().aboutForm; }
+    ambrel::cwAbout& panel() { return *host().aboutWidget(); }
+    // The panel makes its fade-in timer first, then its fade-out timer.
+    ManualTimer& fadeIn() { return *timers.withInterval(20).at(0); }
+    ManualTimer& fadeOut() { return *timers.withInterval(20).at(1); }
+    void openAbout() { menu().mnuAbout->trigger(); }
+    void click(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(aboutForm().window(), button, Qt::NoModifier, QPoint(175, 300));
+    }
+    int fireUntilStopped(ManualTimer& timer, int limit)
+    {
+        int ticks = 0;
+        while (ticks < limit && timer.fire())
+            ++ticks;
+        return ticks;
+    }
+    void SetUp() override
+    {
+        start();
+        ASSERT_EQ(timers.withInterval(20).size(), 2u);
+    }
+};
+
+TEST_F(About, FadesInOverTwentyTicksToExactlyOne)
+{
+    openAbout();
+    EXPECT_TRUE(aboutForm().IsVisible());
+    EXPECT_DOUBLE_EQ(panel().opacity(), 0);
+    double previous = 0;
+    for (int tick = 1; tick < 20; ++tick) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(fadeIn().fire());
+        EXPECT_GT(panel().opacity(), previous);
+        EXPECT_LT(panel().opacity(), 1);
+        previous = panel().opacity();
+    }
+    ASSERT_TRUE(fadeIn().fire());
+    EXPECT_EQ(panel().opacity(), 1.0);
+    EXPECT_FALSE(fadeIn().enabled());
+    EXPECT_FALSE(fadeOut().enabled());
+}
+
+TEST_F(About, ClickFadesOutOverTwentyTicksToExactlyZeroAndHides)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(button);
+        openAbout();
+        ASSERT_EQ(fireUntilStopped(fadeIn(), 100), 20);
+        click(button);
+        EXPECT_TRUE(fadeOut().enabled());
+        for (int tick = 1; tick < 20; ++tick) {
+            SCOPED_TRACE(tick);
+            ASSERT_TRUE(fadeOut().fire());
+            EXPECT_GT(panel().opacity(), 0);
+            EXPECT_TRUE(aboutForm().IsVisible());
+        }
+        ASSERT_TRUE(fadeOut().fire());
+        EXPECT_EQ(panel().opacity(), 0.0);
+        EXPECT_FALSE(fadeOut().enabled());
+        EXPECT_FALSE(aboutForm().IsVisible());
+    }
+}
+
+TEST_F(About, AboutWhileFullyShownStaysAtOne)
+{
+    openAbout();
+    fireUntilStopped(fadeIn(), 100);
+    openAbout();
+    EXPECT_EQ(fireUntilStopped(fadeIn(), 100), 1);
+    EXPECT_EQ(panel().opacity(), 1.0);
+    EXPECT_TRUE(aboutForm().IsVisible());
+}
+
+TEST_F(About, AboutTwiceQuicklyGoesOnFromWhereTheFadeIs)
+{
+    openAbout();
+    for (int i = 0; i < 5; ++i)
+        fadeIn().fire();
+    const double partly = panel().opacity();
+    openAbout();
+    EXPECT_DOUBLE_EQ(panel().opacity(), partly);
+    EXPECT_EQ(fireUntilStopped(fadeIn(), 100), 15);
+    EXPECT_EQ(panel().opacity(), 1.0);
+}
+
+TEST_F(About, ClickDuringTheFadeInTurnsItAround)
+{
+    openAbout();
+    for (int i = 0; i < 10; ++i)
+        fadeIn().fire();
+    click();
+    EXPECT_FALSE(fadeIn().enabled());
+    EXPECT_TRUE(fadeOut().enabled());
+
+    double previous = panel().opacity();
+    int ticks = 0;
+    while (fadeOut().fire() && ++ticks < 100) {
+        EXPECT_LE(panel().opacity(), previous);
+        previous = panel().opacity();
+    }
+    EXPECT_LE(ticks, 11);
+    EXPECT_EQ(panel().opacity(), 0.0);
+    EXPECT_FALSE(aboutForm().IsVisible());
+
+    // Opened again, the panel fades in from nothing.
+    openAbout();
+    EXPECT_EQ(fireUntilStopped(fadeIn(), 100), 20);
+}
+
+TEST_F(About, VersionLineIsPushedRightByBlanks)
+{
+    const QString expected = QString(124, QLatin1Char(' ')) + QStringLiteral("version ") +
+                             QString::number(AMBREL_VERSION_MAJOR) + QLatin1Char('.') +
+                             QString::number(AMBREL_VERSION_MINOR) + QLatin1Char('.') +
+                             QString::number(AMBREL_VERSION_REVISION);
+    EXPECT_EQ(ambrel::cwAbout::versionText(), expected);
+}
+
+class AboutPlacement : public ProgramFixture {};
+
+TEST_F(AboutPlacement, PanelIsCentredOnThePrimaryScreenInPixels)
+{
+    display.screens = {QRect(0, 0, 1600, 1275), QRect(1600, 0, 1920, 1080)};
+    display.dpiX = 144; // twips play no part
+    display.dpiY = 144;
+    start();
+    fw::WidgetForm& form = *host().aboutForm;
+    EXPECT_EQ(form.Width(), 350);
+    EXPECT_EQ(form.Height(), 675);
+    menu().mnuAbout->trigger();
+    EXPECT_EQ(form.Left(), 625);
+    EXPECT_EQ(form.Top(), 300);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "support/ProgramFixture.h"
+
+#include "commands/MenuForm.h"
+#include "widget/HelpSplash.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+#include <QtTest/QTest>
+
+using namespace testsupport;
+
+namespace {
+
+class HelpSplash : public ProgramFixture {
+protected:
+    void openHelp() { menu().mnuHelpSplash->trigger(); }
+    QWidget* helpWindow() { return program->windows().helpForm ? program->windows().helpForm->window() : nullptr; }
+    QLabel* picture() { return helpWindow() ? helpWindow()->findChild<QLabel*>(QStringLiteral("picHelp")) : nullptr; }
+    QString sound(const char* file) const { return dataFolder + "/resources/sounds/" + file; }
+};
+
+TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
+{
+    struct Case {
+        const char* name;
+        double dpi;
+        QSize size;
+        bool rotated;
+    };
+    const Case cases[] = {
+        {"96 dpi", 96, QSize(681, 514), false},
+        {"144 dpi", 144, QSize(1022, 771), false},
+        // The help keeps to the screen measured at start, not to the size seen since.
+        {"after a rotation", 96, QSize(681, 514), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        display.dpiX = c.dpi;
+        display.dpiY = c.dpi;
+        start();
+        if (c.rotated) {
+            display.screens.first().setSize(QSize(1080, 1920));
+            timers.newest(2500).fire();
+        }
+        openHelp();
+        ASSERT_NE(helpWindow(), nullptr);
+        EXPECT_TRUE(helpWindow()->isVisible());
+        EXPECT_EQ(helpWindow()->size(), c.size);
+        // Centred to within the rounding to whole pixels.
+        EXPECT_NEAR(helpWindow()->x(), (1920 - c.size.width()) / 2.0, 0.5);
+        EXPECT_NEAR(helpWindow()->y(), (1080 - c.size.height()) / 2.0, 0.5);
+        EXPECT_EQ(sounds.played, QStringList{sound("till.wav")});
+        program.reset();
+        processEvents();
+        sounds.played.clear();
+    }
+}
+
+TEST_F(HelpSplash, PictureIsShownOverTheWholeWindow)
+{
+    start();
+    openHelp();
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_FALSE(picture()->pixmap().isNull());
+    EXPECT_EQ(picture()->geometry(), QRect(1, 0, 680, 513));
+}
+
+TEST_F(HelpSplash, ClickOnThePictureClosesItWithASound)
+{
+    start();
+    openHelp();
+    sounds.played.clear();
+    QTest::mouseClick(helpWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_FALSE(helpWindow()->isVisible());
+    EXPECT_EQ(sounds.played, QStringList{sound("ting.wav")});
+
+    // The same window opens again.
+    QWidget* closed = helpWindow();
+    openHelp();
+    EXPECT_EQ(helpWindow(), closed);
+    EXPECT_TRUE(helpWindow()->isVisible());
+}
+
+TEST_F(HelpSplash, SilentWithSoundsOff)
+{
+    writeSettings("enableSounds=0\n");
+    start();
+    openHelp();
+    QTest::mouseClick(helpWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_FALSE(helpWindow()->isVisible());
+    EXPECT_TRUE(sounds.played.isEmpty());
+}
+
+} // namespace
