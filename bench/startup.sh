@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time of the widget against the least Qt program that shows the same face: the
-# time from launch until the window is on the (virtual) screen, median of N runs.
+# time from launch until the face's centre is drawn on the (virtual) screen, median of N
+# runs. Both draw the face at the same place, so both are polled the same way.
 # Usage: bench/startup.sh [runs]   (after ./scripts/build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,22 +14,16 @@ export XDG_CONFIG_HOME=$(mktemp -d)
 mkdir -p "$XDG_CONFIG_HOME/Ambrel"
 printf '[Software\\Ambrel]\nfirstTimeRun=false\n' >"$XDG_CONFIG_HOME/Ambrel/settings.ini"
 
-measure() { # title, command...
-    local title=$1; shift
+measure() { # command...
     local times=()
     for _ in $(seq "$runs"); do
-        local start=$(date +%s%N)
-        "$@" >/dev/null 2>&1 &
-        local pid=$!
-        until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
-        times+=($(( ($(date +%s%N) - start) / 1000000 )))
-        kill "$pid"; wait "$pid" 2>/dev/null || true
+        times+=("$(build/bench/bench_first_pixel 75 78 "$@" 2>/dev/null)")
     done
     printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
 }
 
-least=$(measure "^least Qt face$" build/bench/bench_least_qt_face build/resources/images/Ambrel.png)
-ambrel=$(measure "^tovin Widget$" build/ambrel)
+least=$(measure build/bench/bench_least_qt_face build/resources/images/Ambrel.png)
+ambrel=$(measure build/ambrel)
 echo "least Qt program showing the face: ${least} ms (median of $runs)"
 echo "ambrel:                            ${ambrel} ms (median of $runs)"
 rm -rf "$XDG_CONFIG_HOME"
