@@ -4,15 +4,8 @@
 # runs. Both draw the face at the same place, so both are polled the same way.
 # Usage: bench/startup.sh [runs]   (after ./scripts/build)
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs=${1:-15}
-if [ -z "${BENCH_INSIDE_X:-}" ]; then
-    export BENCH_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$0" "$@"
-fi
-export XDG_CONFIG_HOME=$(mktemp -d)
-mkdir -p "$XDG_CONFIG_HOME/Ambrel"
-printf '[Software\\Ambrel]\nfirstTimeRun=false\n' >"$XDG_CONFIG_HOME/Ambrel/settings.ini"
+. "$(dirname "$0")/common.sh" "$@"
 
 measure() { # command...
     local times=()
@@ -26,4 +19,3 @@ least=$(measure build/bench/bench_least_qt_face build/resources/images/Ambrel.pn
 ambrel=$(measure build/ambrel)
 echo "least Qt program showing the face: ${least} ms (median of $runs)"
 echo "ambrel:                            ${ambrel} ms (median of $runs)"
-rm -rf "$XDG_CONFIG_HOME"

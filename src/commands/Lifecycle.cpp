@@ -189,19 +189,19 @@ void Lifecycle::getkeypress(int keyCode, int shift)
     });
 }
 
-void Lifecycle::confirmAndOpen(const QString& question, const char* address, const QString& tail)
+void confirmAndOpen(Context& ctx, const QString& question, const char* address, const QString& tail)
 {
-    m_ctx.trap(tail, [&] {
-        const auto answer = m_ctx.services.messageBoxes.show(
+    ctx.trap(tail, [&] {
+        const auto answer = ctx.services.messageBoxes.show(
             {question, {}, platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo});
         if (answer == platform::MessageAnswer::Yes)
-            m_ctx.services.shell.open(QString::fromLatin1(address), m_ctx.services.programFolder);
+            ctx.services.shell.open(QString::fromLatin1(address), ctx.services.programFolder);
     });
 }
 
 void Lifecycle::mnuCoffee_ClickEvent()
 {
-    confirmAndOpen(QStringLiteral(" Help support the creation of more widgets like this, DO send us a coffee! This "
+    confirmAndOpen(m_ctx, QStringLiteral(" Help support the creation of more widgets like this, DO send us a coffee! This "
                                   "button opens a browser window and connects to the Kofi donate page for this "
                                   "widget). Will you be kind and proceed?"),
                    support::web::Donate, QStringLiteral("mnuCoffee_ClickEvent of Module Module1"));
@@ -209,7 +209,7 @@ void Lifecycle::mnuCoffee_ClickEvent()
 
 void Lifecycle::mnuSupport_ClickEvent()
 {
-    confirmAndOpen(QStringLiteral("Visiting the support page - this button opens a browser window and connects to "
+    confirmAndOpen(m_ctx, QStringLiteral("Visiting the support page - this button opens a browser window and connects to "
                                   "our Github issues page where you can send us a support query. Proceed?"),
                    support::web::SupportIssues, QStringLiteral("mnuSupport_ClickEvent of Module Module1"));
 }

@@ -36,11 +36,12 @@ public:
     void mnuSupport_ClickEvent();
 
 private:
-    void confirmAndOpen(const QString& question, const char* address, const QString& tail);
-
     Context& m_ctx;
     Windows& m_windows;
     std::function<void()> m_mainRoutine;
 };
+
+// Asks the question with Yes and No and opens the web address on Yes.
+void confirmAndOpen(Context& ctx, const QString& question, const char* address, const QString& tail);
 
 } // namespace ambrel

@@ -4,6 +4,7 @@
 #include "commands/Lifecycle.h"
 #include "commands/Windows.h"
 #include "placement/Hiding.h"
+#include "platform/DeleteLater.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "support/FileTests.h"
@@ -106,11 +107,7 @@ void MenuForm::popup()
 
 void MenuForm::Unload()
 {
-    if (!m_mnuMainMenu)
-        return;
-    m_mnuMainMenu->hide();
-    // An entry of this menu may be what is unloading it.
-    m_mnuMainMenu.release()->deleteLater();
+    platform::hideAndDeleteLater(m_mnuMainMenu);
 }
 
 void MenuForm::mnuAbout_Click()
@@ -136,26 +133,16 @@ void MenuForm::mnuHelpSplash_Click()
     });
 }
 
-void MenuForm::confirmAndOpen(const QString& question, const char* address, const QString& handlerTail)
-{
-    m_ctx.trap(handlerTail, [&] {
-        const auto answer = m_ctx.services.messageBoxes.show(
-            {question, {}, platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo});
-        if (answer == platform::MessageAnswer::Yes)
-            m_ctx.services.shell.open(QString::fromLatin1(address), m_ctx.services.programFolder);
-    });
-}
-
 void MenuForm::mnuWidgets_Click()
 {
-    confirmAndOpen(QStringLiteral(" This button opens a browser window and connects to the Steampunk widgets page on "
+    confirmAndOpen(m_ctx, QStringLiteral(" This button opens a browser window and connects to the Steampunk widgets page on "
                                   "my site. Do you wish to proceed?"),
                    support::web::OtherWidgets, lowerTail("mnuWidgets_Click"));
 }
 
 void MenuForm::mnuLatest_Click()
 {
-    confirmAndOpen(QStringLiteral("Download latest version of the program from github - this button opens a browser "
+    confirmAndOpen(m_ctx, QStringLiteral("Download latest version of the program from github - this button opens a browser "
                                   "window and connects to the widget download page where you can check and download "
                                   "the latest SETUP.EXE file). Proceed?"),
                    support::web::LatestRelease, lowerTail("mnuLatest_Click"));
@@ -163,7 +150,7 @@ void MenuForm::mnuLatest_Click()
 
 void MenuForm::mnuFacebook_Click()
 {
-    confirmAndOpen(QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and connects "
+    confirmAndOpen(m_ctx, QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and connects "
                                   "to our Facebook chat page. Proceed?"),
                    support::web::ChatPage, lowerTail("mnuFacebook_Click"));
 }
@@ -214,24 +201,24 @@ void MenuForm::mnuEditWidget_Click()
                      tail("mnuEditWidget_Click"));
 }
 
+void MenuForm::setFunctions(bool on)
+{
+    mnuSwitchOff->setChecked(!on);
+    mnuTurnFunctionsOn->setChecked(on);
+    m_ctx.g.settings.gaugeFunctions = on ? QStringLiteral("1") : QStringLiteral("0");
+    m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
+}
+
 void MenuForm::mnuSwitchOff_Click()
 {
-    m_ctx.trap(tail("mnuSwitchOff_Click"), [&] {
-        mnuSwitchOff->setChecked(true);
-        mnuTurnFunctionsOn->setChecked(false);
-        m_ctx.g.settings.gaugeFunctions = QStringLiteral("0");
-        m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
-    });
+    m_ctx.trap(tail("mnuSwitchOff_Click"), [&] { setFunctions(false); });
 }
 
 void MenuForm::mnuTurnFunctionsOn_Click()
 {
     m_ctx.trap(tail("mnuTurnFunctionsOn_Click"), [&] {
         m_ctx.playSound(QStringLiteral("ting.wav"));
-        mnuSwitchOff->setChecked(false);
-        mnuTurnFunctionsOn->setChecked(true);
-        m_ctx.g.settings.gaugeFunctions = QStringLiteral("1");
-        m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
+        setFunctions(true);
     });
 }
 

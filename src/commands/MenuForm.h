@@ -59,7 +59,7 @@ public:
     void mnuHideWidget_Click();
 
 private:
-    void confirmAndOpen(const QString& question, const char* address, const QString& tail);
+    void setFunctions(bool on);
     void openWithMessages(const QString& path, bool exists, const QString& failed, const QString& missingStart,
                           const QString& tail);
 

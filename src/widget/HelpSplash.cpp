@@ -1,6 +1,7 @@
 #include "widget/HelpSplash.h"
 
 #include "app/state/Context.h"
+#include "platform/DeleteLater.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -142,11 +143,7 @@ void HelpSplash::setWindowState(int state)
 
 void HelpSplash::Unload()
 {
-    if (!m_window)
-        return;
-    m_window->hide();
-    // Deleted once control is back in the event loop: the click that unloads may be its own.
-    m_window.release()->deleteLater();
+    platform::hideAndDeleteLater(m_window);
 }
 
 void HelpSplash::picHelp_Click()

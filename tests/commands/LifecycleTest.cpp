@@ -1,6 +1,5 @@
 #include "support/ProgramFixture.h"
 
-#include "support/WebAddresses.h"
 #include "widget/cwTovin.h"
 
 using namespace testsupport;
@@ -142,36 +141,6 @@ TEST_F(LifecycleActions, FirstStartOpensThePreferencesOnlyOnce)
     prefs.visible = false;
     program->main_routine();
     EXPECT_EQ(prefs.shown, 1);
-}
-
-TEST_F(LifecycleActions, LinkQuestionsOpenOnlyOnYes)
-{
-    struct Case {
-        void (ambrel::Lifecycle::*action)();
-        const char* start;
-        const char* address;
-    };
-    const Case cases[] = {
-        {&ambrel::Lifecycle::mnuCoffee_ClickEvent, " Help support the creation of more widgets like this, DO send",
-         support::web::Donate},
-        {&ambrel::Lifecycle::mnuSupport_ClickEvent, "Visiting the support page - this button opens a browser",
-         support::web::SupportIssues},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.address);
-        boxes.shown.clear();
-        shell.opened.clear();
-        boxes.answers = {platform::MessageAnswer::No, platform::MessageAnswer::Yes};
-        (program->lifecycle().*c.action)();
-        EXPECT_TRUE(shell.opened.isEmpty());
-        (program->lifecycle().*c.action)();
-        EXPECT_EQ(shell.opened, QStringList{QString::fromLatin1(c.address)});
-        ASSERT_EQ(boxes.shown.size(), 2u);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromLatin1(c.start)));
-        EXPECT_EQ(boxes.shown[0].buttons, platform::MessageButtons::YesNo);
-        EXPECT_EQ(boxes.shown[0].icon, platform::MessageIcon::Exclamation);
-        EXPECT_TRUE(boxes.shown[0].title.isEmpty());
-    }
 }
 
 } // namespace

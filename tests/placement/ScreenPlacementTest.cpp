@@ -45,28 +45,32 @@ TEST_F(ScreenPlacement, TwipsPerPixelFollowTheResolutionWithHalvesToEven)
     }
 }
 
-TEST_F(ScreenPlacement, HorizontalAndVerticalResolutionsAreMeasuredApart)
+TEST_F(ScreenPlacement, LargeScreensAndUnequalResolutionsInTwips)
 {
-    display.screens = {QRect(0, 0, 2560, 1440)};
-    display.dpiX = 144;
-    display.dpiY = 96;
-    start();
-    EXPECT_EQ(ctx().g.gblScreenTwipsPerPixelX, 10);
-    EXPECT_EQ(ctx().g.gblScreenTwipsPerPixelY, 15);
-    EXPECT_EQ(ctx().g.gblScreenWidthTwips, 25600);
-    EXPECT_EQ(ctx().g.gblScreenHeightTwips, 21600);
-}
-
-TEST_F(ScreenPlacement, LargeScreenInTwips)
-{
-    display.screens = {QRect(0, 0, 2560, 1440)};
-    display.dpiX = 144;
-    display.dpiY = 144;
-    start();
-    EXPECT_EQ(ctx().g.gblScreenWidthPixels, 2560);
-    EXPECT_EQ(ctx().g.gblScreenHeightPixels, 1440);
-    EXPECT_EQ(ctx().g.gblScreenWidthTwips, 25600);
-    EXPECT_EQ(ctx().g.gblScreenHeightTwips, 14400);
+    struct Case {
+        double dpiX;
+        double dpiY;
+        int twipsX;
+        int twipsY;
+        int widthTwips;
+        int heightTwips;
+    };
+    // Horizontal and vertical resolutions are measured apart.
+    const Case cases[] = {{144, 144, 10, 10, 25600, 14400}, {144, 96, 10, 15, 25600, 21600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpiY);
+        display.screens = {QRect(0, 0, 2560, 1440)};
+        display.dpiX = c.dpiX;
+        display.dpiY = c.dpiY;
+        start();
+        EXPECT_EQ(ctx().g.gblScreenWidthPixels, 2560);
+        EXPECT_EQ(ctx().g.gblScreenHeightPixels, 1440);
+        EXPECT_EQ(ctx().g.gblScreenTwipsPerPixelX, c.twipsX);
+        EXPECT_EQ(ctx().g.gblScreenTwipsPerPixelY, c.twipsY);
+        EXPECT_EQ(ctx().g.gblScreenWidthTwips, c.widthTwips);
+        EXPECT_EQ(ctx().g.gblScreenHeightTwips, c.heightTwips);
+        restart();
+    }
 }
 
 TEST_F(ScreenPlacement, OrientationComesFromThePrimaryScreen)

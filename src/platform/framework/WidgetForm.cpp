@@ -4,6 +4,7 @@
 #include "platform/framework/FormWindow.h"
 #include "platform/framework/Framework.h"
 #include "platform/framework/KeyCodes.h"
+#include "platform/DeleteLater.h"
 #include "platform/linux/X11Window.h"
 
 #include <QEnterEvent>
@@ -299,11 +300,8 @@ void WidgetForm::Unload()
 {
     if (!m_window)
         return;
-    // The window may be in the middle of one of its own events (a key that reloads the
-    // program), so it is deleted once control is back in the event loop.
-    m_window->hide();
     m_window->detach();
-    m_window.release()->deleteLater();
+    platform::hideAndDeleteLater(m_window);
     m_framework.formUnloaded();
 }
 
