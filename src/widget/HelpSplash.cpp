@@ -57,13 +57,15 @@ HelpSplash::HelpSplash(Context& ctx)
     QLabel* picture = m_window->picHelp;
     picture->setGeometry(qRound(kPictureLeftTwips / twipsX()), 0, qRound(kPictureWidthTwips / twipsX()),
                          qRound(kPictureHeightTwips / twipsY()));
-    const QString file = m_ctx.programPath(QStringLiteral("resources/images/help@2x.png"));
-    QImage image = QImageReader(file).read();
+    // The sharper picture only where the screen can show it.
+    const qreal dpr = m_window->devicePixelRatioF();
+    QImage image;
+    if (dpr > 1.0)
+        image = QImageReader(m_ctx.programPath(QStringLiteral("resources/images/help@2x.png"))).read();
     if (image.isNull())
         image = QImageReader(m_ctx.programPath(QStringLiteral("resources/images/help.png"))).read();
     if (!image.isNull()) {
         // Fitted to the box at the screen's own resolution, so it stays sharp.
-        const qreal dpr = m_window->devicePixelRatioF();
         QImage fitted = image.scaled(picture->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         fitted.setDevicePixelRatio(dpr);
         picture->setPixmap(QPixmap::fromImage(fitted));

@@ -2,7 +2,7 @@
 //
 //   ambrel-artwork OUTPUT_FOLDER
 //
-// writes Ambrel.png (the face), about.png and about@2x.png (the about panel) and
+// writes Ambrel.png and Ambrel@2x.png (the face), about.png and about@2x.png (the about panel) and
 // help.png and help@2x.png (the one-page help). Everything is drawn here with QPainter;
 // no picture is read from anywhere.
 #include "common.h"
@@ -31,9 +31,11 @@ int main(int argc, char **argv)
     }
 
     art::loadFonts();
-    // The face is drawn into 570 x 570 logical units, times a zoom of up to 1.2, on screens
-    // with a device pixel ratio of up to 2: 570 * 1.2 * 2 = 1368.
-    art::save(art::renderFace(1368), out.filePath(QStringLiteral("Ambrel.png")));
+    // The face is drawn into 570 x 570 logical units, times a zoom of up to 1.2: 684 pixels
+    // for ordinary screens, 1368 for a device pixel ratio of 2. The program decodes the
+    // larger one only on such screens, so an ordinary start decodes a quarter of the pixels.
+    art::save(art::renderFace(684), out.filePath(QStringLiteral("Ambrel.png")));
+    art::save(art::renderFace(1368), out.filePath(QStringLiteral("Ambrel@2x.png")));
     art::save(art::renderAbout(1.0), out.filePath(QStringLiteral("about.png")));
     art::save(art::renderAbout(2.0), out.filePath(QStringLiteral("about@2x.png")));
     art::save(art::renderHelp(1.0), out.filePath(QStringLiteral("help.png")));

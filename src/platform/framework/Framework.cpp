@@ -3,6 +3,7 @@
 #include "platform/DisplayMetrics.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace fw {
@@ -10,6 +11,7 @@ namespace fw {
 Framework::Framework(platform::TimerFactory& timers, const platform::DisplayMetrics& displays)
     : m_timers(timers)
     , m_displays(displays)
+    , m_images(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
 {
 }
 

@@ -6,12 +6,18 @@
 
 namespace fw {
 
-// Pictures by key. Adding a key again replaces its picture. A picture file with an "@2x"
-// sibling is taken from that sibling at twice the resolution, so it stays sharp on HiDPI
-// screens. A picture is decoded the first time it is drawn, so pictures that are never
-// shown cost nothing at start.
+// Pictures by key. Adding a key again replaces its picture. On HiDPI screens a picture file
+// with an "@2x" sibling is taken from that sibling at twice the resolution, so it stays
+// sharp; ordinary screens decode the smaller file. A picture is decoded the first time it
+// is drawn, so pictures that are never shown cost nothing at start.
 class ImageList {
 public:
+    // The pixel ratio of the screens the pictures will be drawn on.
+    explicit ImageList(double devicePixelRatio = 1.0)
+        : m_devicePixelRatio(devicePixelRatio)
+    {
+    }
+
     // Returns false when the file is missing or not a picture; the list is then unchanged.
     bool AddImage(const QString& key, const QString& file);
     bool Exists(const QString& key) const { return m_images.contains(key); }
@@ -30,6 +36,7 @@ private:
     };
     const Entry* decoded(const QString& key) const;
 
+    double m_devicePixelRatio;
     QHash<QString, Entry> m_images;
 };
 

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cstring>
 #include <vector>
 
 namespace fw {
@@ -44,18 +45,24 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
     return mask;
 }
 
-// The region of the picture whose pixels are not fully transparent, row by row.
+// The region of a premultiplied picture whose pixels are not fully transparent, row by
+// row. A transparent premultiplied pixel is all zero, so whole rows of nothing are skipped
+// with one comparison.
 QRegion opaqueRegion(const QImage& image)
 {
     std::vector<QRect> rects;
+    const int width = image.width();
+    const std::vector<uint32_t> blank(static_cast<size_t>(width), 0u);
     for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        if (std::memcmp(line, blank.data(), blank.size() * sizeof(uint32_t)) == 0)
+            continue;
         int x = 0;
-        while (x < image.width()) {
-            while (x < image.width() && qAlpha(line[x]) == 0)
+        while (x < width) {
+            while (x < width && line[x] == 0)
                 ++x;
             const int start = x;
-            while (x < image.width() && qAlpha(line[x]) != 0)
+            while (x < width && line[x] != 0)
                 ++x;
             if (x > start)
                 rects.emplace_back(start, y, x - start, 1);
@@ -280,9 +287,10 @@ void WidgetForm::Show()
         return;
     Load();
     platform::x11::setSkipTaskbar(m_window->windowHandle(), !m_showInTaskbar);
+    // Until the first paint nothing is drawn, so nothing takes the mouse; each paint that
+    // changes what is drawn sets the shape again.
+    platform::x11::setInputShape(m_window->windowHandle(), m_dirty ? QRegion() : m_inputRegion);
     m_window->show();
-    // The input shape is set on the native window, which now exists.
-    platform::x11::setInputShape(m_window->windowHandle(), inputRegion());
 }
 
 void WidgetForm::Hide()
