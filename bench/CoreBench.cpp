@@ -1,8 +1,8 @@
 // Costs of the work the widget does while it runs: reading and writing one settings key,
 // and drawing the face.
-#include "platform/settings/PrivateProfile.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/ImageList.h"
+#include "platform/settings/PrivateProfile.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,8 +17,8 @@ QString settingsFile(QTemporaryDir& dir)
 {
     const QString file = dir.filePath(QStringLiteral("settings.ini"));
     for (int i = 0; i < 40; ++i)
-        platform::PrivateProfile::write(kSection, QStringLiteral("key%1").arg(i), QStringLiteral("value %1").arg(i),
-                                        file);
+        platform::PrivateProfile::write(
+            kSection, QStringLiteral("key%1").arg(i), QStringLiteral("value %1").arg(i), file);
     return file;
 }
 

@@ -2,21 +2,20 @@
 // moment the face is on the screen. Polls the X server directly, so the measurement is
 // not blurred by the cost of a screenshot tool.
 // Usage: bench_first_pixel X Y COMMAND [ARGS...]   prints milliseconds, then ends the program.
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
 int redAt(xcb_connection_t* c, xcb_window_t root, int x, int y)
 {
-    auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                1, 1, ~0u);
+    auto cookie = xcb_get_image(
+        c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(x), static_cast<int16_t>(y), 1, 1, ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(c, cookie, nullptr);
     if (!reply)
         return 0;
@@ -53,7 +52,8 @@ int main(int argc, char** argv)
         usleep(500);
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    std::printf(
+        "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(c);

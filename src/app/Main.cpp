@@ -34,7 +34,7 @@ int Main(int argc, char** argv)
         platform::XdgSpecialFolders folders;
         fw::Framework cairo(timers, display);
 
-        Program program({cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder()}, argument);
+        Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder() }, argument);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
         platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
         program.main_routine();

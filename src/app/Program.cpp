@@ -7,8 +7,8 @@
 #include "placement/ScreenPlacement.h"
 #include "platform/framework/Framework.h"
 #include "prefs/PrefsWindow.h"
-#include "widget/MainTooltips.h"
 #include "widget/HelpSplash.h"
+#include "widget/MainTooltips.h"
 #include "widget/cwAbout.h"
 #include "widget/cwTovin.h"
 
@@ -73,8 +73,8 @@ void Program::addImagesToImageList()
 {
     m_ctx.trap(tail("addImagesToImageList"), [&] {
         fw::ImageList& images = m_ctx.services.cairo.ImageList();
-        for (const auto& [key, file] : {std::pair{"about", "resources/images/about.png"},
-                                        std::pair{"tovin", "resources/images/Ambrel.png"}}) {
+        for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
+                 std::pair { "tovin", "resources/images/Ambrel.png" } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
             if (!images.AddImage(QString::fromLatin1(key), path))
                 throw support::ProcedureError(support::ErrFileNotFound, QStringLiteral("File not found: ") + path);
@@ -115,8 +115,8 @@ void Program::createFormOnCurrentDisplay()
     m_ctx.trap(procedure, [&] { createWindows(); });
     m_ctx.trap(procedure, [&] {
         if (m_windows.widgetHost)
-            m_windows.widgetHost->InitAndShowAsFreeForm(topLeft.x(), topLeft.y(), 1000, 1000,
-                                                        QStringLiteral("tovin Widget"));
+            m_windows.widgetHost->InitAndShowAsFreeForm(
+                topLeft.x(), topLeft.y(), 1000, 1000, QStringLiteral("tovin Widget"));
     });
 }
 
@@ -132,8 +132,8 @@ void Program::adjustMainControls()
             return;
 
         face->setZoom(fVal(s.gaugeSize) / 100.0);
-        face->setZoomDirection(s.scrollWheelDirection == QLatin1String("0") ? QStringLiteral("up")
-                                                                             : QStringLiteral("down"));
+        face->setZoomDirection(
+            s.scrollWheelDirection == QLatin1String("0") ? QStringLiteral("up") : QStringLiteral("down"));
         if (!face->Hidden()) {
             face->setOpacity(fVal(s.opacity) / 100.0);
             face->Widget().Refresh();

@@ -193,7 +193,7 @@ void confirmAndOpen(Context& ctx, const QString& question, const char* address, 
 {
     ctx.trap(tail, [&] {
         const auto answer = ctx.services.messageBoxes.show(
-            {question, {}, platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo});
+            { question, {}, platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo });
         if (answer == platform::MessageAnswer::Yes)
             ctx.services.shell.open(QString::fromLatin1(address), ctx.services.programFolder);
     });
@@ -201,17 +201,19 @@ void confirmAndOpen(Context& ctx, const QString& question, const char* address, 
 
 void Lifecycle::mnuCoffee_ClickEvent()
 {
-    confirmAndOpen(m_ctx, QStringLiteral(" Help support the creation of more widgets like this, DO send us a coffee! This "
-                                  "button opens a browser window and connects to the Kofi donate page for this "
-                                  "widget). Will you be kind and proceed?"),
-                   support::web::Donate, QStringLiteral("mnuCoffee_ClickEvent of Module Module1"));
+    confirmAndOpen(m_ctx,
+        QStringLiteral(" Help support the creation of more widgets like this, DO send us a coffee! This "
+                       "button opens a browser window and connects to the Kofi donate page for this "
+                       "widget). Will you be kind and proceed?"),
+        support::web::Donate, QStringLiteral("mnuCoffee_ClickEvent of Module Module1"));
 }
 
 void Lifecycle::mnuSupport_ClickEvent()
 {
-    confirmAndOpen(m_ctx, QStringLiteral("Visiting the support page - this button opens a browser window and connects to "
-                                  "our Github issues page where you can send us a support query. Proceed?"),
-                   support::web::SupportIssues, QStringLiteral("mnuSupport_ClickEvent of Module Module1"));
+    confirmAndOpen(m_ctx,
+        QStringLiteral("Visiting the support page - this button opens a browser window and connects to "
+                       "our Github issues page where you can send us a support query. Proceed?"),
+        support::web::SupportIssues, QStringLiteral("mnuSupport_ClickEvent of Module Module1"));
 }
 
 } // namespace ambrel

@@ -66,9 +66,8 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
     mnuWidgets = entry(mnuOnline, QStringLiteral("See the other widgets"), &MenuForm::mnuWidgets_Click);
     mnuLatest = entry(mnuOnline, QStringLiteral("Download Latest Version from Github"), &MenuForm::mnuLatest_Click);
     mnuSupport = mnuOnline->addAction(QStringLiteral("Contact Support"));
-    QObject::connect(mnuSupport, &QAction::triggered, mnuSupport, [this] {
-        m_ctx.trap(lowerTail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); });
-    });
+    QObject::connect(mnuSupport, &QAction::triggered, mnuSupport,
+        [this] { m_ctx.trap(lowerTail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); }); });
     mnuFacebook = entry(mnuOnline, QStringLiteral("Chat about the widget on Facebook"), &MenuForm::mnuFacebook_Click);
     mnuHelpHTM = entry(mnuOnline, QStringLiteral("Open Help CHM"), &MenuForm::mnuHelpHTM_Click);
 
@@ -76,9 +75,8 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
     mnuAppFolder = entry(menu, QStringLiteral("Reveal Widget in Windows Explorer"), &MenuForm::mnuAppFolder_Click);
     blank();
     menuRestart = menu->addAction(QStringLiteral("Reload Widget (F5)"));
-    QObject::connect(menuRestart, &QAction::triggered, menuRestart, [this] {
-        m_ctx.trap(tail("menuRestart_Click"), [&] { m_lifecycle.reloadWidget(); });
-    });
+    QObject::connect(menuRestart, &QAction::triggered, menuRestart,
+        [this] { m_ctx.trap(tail("menuRestart_Click"), [&] { m_lifecycle.reloadWidget(); }); });
     mnuEditWidget = entry(menu, QStringLiteral("Edit Widget using..."), &MenuForm::mnuEditWidget_Click);
     mnuSwitchOff = entry(menu, QStringLiteral("Switch off my functions"), &MenuForm::mnuSwitchOff_Click);
     mnuTurnFunctionsOn = entry(menu, QStringLiteral("Turn all functions ON"), &MenuForm::mnuTurnFunctionsOn_Click);
@@ -86,11 +84,10 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
     mnuLockWidget = entry(menu, QStringLiteral("Lock Widget"), &MenuForm::mnuLockWidget_Click);
     mnuHideWidget = entry(menu, QStringLiteral("Hide Widget"), &MenuForm::mnuHideWidget_Click);
     mnuQuit = menu->addAction(QStringLiteral("Close Widget"));
-    QObject::connect(mnuQuit, &QAction::triggered, mnuQuit, [this] {
-        m_ctx.trap(tail("mnuQuit_Click"), [&] { m_lifecycle.Form_Unload(); });
-    });
+    QObject::connect(mnuQuit, &QAction::triggered, mnuQuit,
+        [this] { m_ctx.trap(tail("mnuQuit_Click"), [&] { m_lifecycle.Form_Unload(); }); });
 
-    for (QAction* checkable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget})
+    for (QAction* checkable : { mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget })
         checkable->setCheckable(true);
 }
 
@@ -135,24 +132,27 @@ void MenuForm::mnuHelpSplash_Click()
 
 void MenuForm::mnuWidgets_Click()
 {
-    confirmAndOpen(m_ctx, QStringLiteral(" This button opens a browser window and connects to the Steampunk widgets page on "
-                                  "my site. Do you wish to proceed?"),
-                   support::web::OtherWidgets, lowerTail("mnuWidgets_Click"));
+    confirmAndOpen(m_ctx,
+        QStringLiteral(" This button opens a browser window and connects to the Steampunk widgets page on "
+                       "my site. Do you wish to proceed?"),
+        support::web::OtherWidgets, lowerTail("mnuWidgets_Click"));
 }
 
 void MenuForm::mnuLatest_Click()
 {
-    confirmAndOpen(m_ctx, QStringLiteral("Download latest version of the program from github - this button opens a browser "
-                                  "window and connects to the widget download page where you can check and download "
-                                  "the latest SETUP.EXE file). Proceed?"),
-                   support::web::LatestRelease, lowerTail("mnuLatest_Click"));
+    confirmAndOpen(m_ctx,
+        QStringLiteral("Download latest version of the program from github - this button opens a browser "
+                       "window and connects to the widget download page where you can check and download "
+                       "the latest SETUP.EXE file). Proceed?"),
+        support::web::LatestRelease, lowerTail("mnuLatest_Click"));
 }
 
 void MenuForm::mnuFacebook_Click()
 {
-    confirmAndOpen(m_ctx, QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and connects "
-                                  "to our Facebook chat page. Proceed?"),
-                   support::web::ChatPage, lowerTail("mnuFacebook_Click"));
+    confirmAndOpen(m_ctx,
+        QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and connects "
+                       "to our Facebook chat page. Proceed?"),
+        support::web::ChatPage, lowerTail("mnuFacebook_Click"));
 }
 
 void MenuForm::mnuHelpHTM_Click()
@@ -163,24 +163,24 @@ void MenuForm::mnuHelpHTM_Click()
             m_ctx.services.shell.open(helpFile, m_ctx.services.programFolder);
             return;
         }
-        m_ctx.services.messageBoxes.show(
-            {QStringLiteral("The help file help.html is missing from the help folder."), {},
-             platform::MessageIcon::None, platform::MessageButtons::Ok});
+        m_ctx.services.messageBoxes.show({ QStringLiteral("The help file help.html is missing from the help folder."),
+            {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
     });
 }
 
-void MenuForm::openWithMessages(const QString& path, bool exists, const QString& failed, const QString& missingStart,
-                                const QString& handlerTail)
+void MenuForm::openWithMessages(
+    const QString& path, bool exists, const QString& failed, const QString& missingStart, const QString& handlerTail)
 {
     m_ctx.trap(handlerTail, [&] {
         platform::MessageBoxes& boxes = m_ctx.services.messageBoxes;
         if (!exists) {
-            boxes.show({missingStart + path + QStringLiteral(" It doesn't seem to have a valid working directory set."),
-                        kConfirmationTitle, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok});
+            boxes.show(
+                { missingStart + path + QStringLiteral(" It doesn't seem to have a valid working directory set."),
+                    kConfirmationTitle, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
             return;
         }
         if (!m_ctx.services.shell.open(path, QString()))
-            boxes.show({failed, {}, platform::MessageIcon::None, platform::MessageButtons::Ok});
+            boxes.show({ failed, {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
     });
 }
 
@@ -188,17 +188,15 @@ void MenuForm::mnuAppFolder_Click()
 {
     const QString folder = m_ctx.services.programFolder;
     openWithMessages(folder, support::fDirExists(folder), QStringLiteral("Attempt to open folder failed."),
-                     QStringLiteral("Having a bit of a problem opening a folder for this widget - "),
-                     tail("mnuAppFolder_Click"));
+        QStringLiteral("Having a bit of a problem opening a folder for this widget - "), tail("mnuAppFolder_Click"));
 }
 
 void MenuForm::mnuEditWidget_Click()
 {
     const QString project = m_ctx.g.settings.defaultEditor;
     openWithMessages(project, support::fFExists(project),
-                     QStringLiteral("Attempt to open the IDE for this widget failed."),
-                     QStringLiteral("Having a bit of a problem opening an IDE for this widgt - "),
-                     tail("mnuEditWidget_Click"));
+        QStringLiteral("Attempt to open the IDE for this widget failed."),
+        QStringLiteral("Having a bit of a problem opening an IDE for this widgt - "), tail("mnuEditWidget_Click"));
 }
 
 void MenuForm::setFunctions(bool on)

@@ -60,8 +60,8 @@ public:
 
 private:
     void setFunctions(bool on);
-    void openWithMessages(const QString& path, bool exists, const QString& failed, const QString& missingStart,
-                          const QString& tail);
+    void openWithMessages(
+        const QString& path, bool exists, const QString& failed, const QString& missingStart, const QString& tail);
 
     Context& m_ctx;
     Windows& m_windows;

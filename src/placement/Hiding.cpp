@@ -11,7 +11,7 @@ namespace {
 
 // One tick of the reveal timer is 5 seconds.
 constexpr int kTicksPerMinute = 12;
-constexpr std::array<int16_t, 6> kMinutes{1, 5, 10, 20, 30, 60};
+constexpr std::array<int16_t, 6> kMinutes { 1, 5, 10, 20, 30, 60 };
 
 } // namespace
 

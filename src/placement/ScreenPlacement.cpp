@@ -89,7 +89,7 @@ void mainScreen(Context& ctx, cfMain& widgetHost)
             return;
 
         g.gblAspectRatio = g.gblScreenHeightPixels < g.gblScreenWidthPixels ? QStringLiteral("landscape")
-                                                                             : QStringLiteral("portrait");
+                                                                            : QStringLiteral("portrait");
         bool hideFace = false;
         if (g.gblAspectRatio == QLatin1String("landscape")) {
             if (s.widgetLandscape == QLatin1String("1") && !s.landscapeHoffset.isEmpty())

@@ -12,8 +12,8 @@ QString errorMessageText(int number, const QString& description, const QString& 
 void reportError(platform::MessageBoxes& boxes, int number, const QString& description, const QString& tail)
 {
     try {
-        boxes.show({errorMessageText(number, description, tail), {}, platform::MessageIcon::None,
-                    platform::MessageButtons::Ok});
+        boxes.show({ errorMessageText(number, description, tail), {}, platform::MessageIcon::None,
+            platform::MessageButtons::Ok });
     } catch (...) {
         // A failure to show the failure is not reported again.
     }

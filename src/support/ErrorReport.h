@@ -27,8 +27,14 @@ private:
 };
 
 // Error numbers the program raises.
-enum ErrorNumber { ErrInvalidCall = 5, ErrOverflow = 6, ErrOutOfMemory = 7, ErrFileNotFound = 53,
-                   ErrPathAccess = 75, ErrObjectNotSet = 91 };
+enum ErrorNumber {
+    ErrInvalidCall = 5,
+    ErrOverflow = 6,
+    ErrOutOfMemory = 7,
+    ErrFileNotFound = 53,
+    ErrPathAccess = 75,
+    ErrObjectNotSet = 91
+};
 
 // The one way unexpected failures reach the user: a message box reading
 // "Error N (description) in procedure <tail>".

@@ -56,7 +56,7 @@ HelpSplash::HelpSplash(Context& ctx)
     m_window->setFixedSize(qRound(kWidthTwips / twipsX()), qRound(kHeightTwips / twipsY()));
     QLabel* picture = m_window->picHelp;
     picture->setGeometry(qRound(kPictureLeftTwips / twipsX()), 0, qRound(kPictureWidthTwips / twipsX()),
-                         qRound(kPictureHeightTwips / twipsY()));
+        qRound(kPictureHeightTwips / twipsY()));
     // The sharper picture only where the screen can show it.
     const qreal dpr = m_window->devicePixelRatioF();
     QImage image;

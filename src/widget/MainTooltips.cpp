@@ -11,8 +11,8 @@ void setMainTooltips(Context& ctx, cwTovin& face)
 {
     ctx.trap(QStringLiteral("setMainTooltips of Module Module1"), [&] {
         face.Widget().setToolTip(ctx.g.settings.enableTooltips == QLatin1String("1")
-                                     ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
-                                     : QString());
+                ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
+                : QString());
         ChangeToolTipWidgetDefaultSettings(ctx, ctx.services.cairo.ToolTipWidget());
     });
 }

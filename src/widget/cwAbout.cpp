@@ -22,9 +22,8 @@ cwAbout::cwAbout(Context& ctx)
 {
     m_ctx.trap(tail("Class_Initialize"), [&] {
         W.MouseDown = [this](int button, int shift, double x, double y) { W_MouseDown(button, shift, x, y); };
-        W.Paint = [this](fw::DrawingContext& cc, double x, double y, double dx, double dy) {
-            W_Paint(cc, x, y, dx, dy);
-        };
+        W.Paint
+            = [this](fw::DrawingContext& cc, double x, double y, double dx, double dy) { W_Paint(cc, x, y, dx, dy); };
         m_tmrFadeIn = m_ctx.services.cairo.createTimer(20);
         m_tmrFadeOut = m_ctx.services.cairo.createTimer(20);
         m_tmrFadeIn->onTick([this] { tmrFadeIn_Timer(); });
@@ -34,10 +33,11 @@ cwAbout::cwAbout(Context& ctx)
 
 QString cwAbout::versionText()
 {
-    return QString(124, QLatin1Char(' ')) + QStringLiteral("version %1.%2.%3")
-                                                .arg(AMBREL_VERSION_MAJOR)
-                                                .arg(AMBREL_VERSION_MINOR)
-                                                .arg(AMBREL_VERSION_REVISION);
+    return QString(124, QLatin1Char(' '))
+        + QStringLiteral("version %1.%2.%3")
+              .arg(AMBREL_VERSION_MAJOR)
+              .arg(AMBREL_VERSION_MINOR)
+              .arg(AMBREL_VERSION_REVISION);
 }
 
 void cwAbout::setOpacity(double newValue)

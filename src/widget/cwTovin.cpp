@@ -23,9 +23,8 @@ cwTovin::cwTovin(Context& ctx)
             W_MouseWheel(keys, rotation, lines, x, y);
         };
         W.MouseDown = [this](int button, int shift, double x, double y) { W_MouseDown(button, shift, x, y); };
-        W.Paint = [this](fw::DrawingContext& cc, double x, double y, double dx, double dy) {
-            W_Paint(cc, x, y, dx, dy);
-        };
+        W.Paint
+            = [this](fw::DrawingContext& cc, double x, double y, double dx, double dy) { W_Paint(cc, x, y, dx, dy); };
     });
 }
 

@@ -1,7 +1,6 @@
-#include "support/ProgramFixture.h"
-
 #include "app/state/SettingsStore.h"
 #include "app/state/SettingsText.h"
+#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <cmath>
@@ -18,8 +17,18 @@ TEST(SettingsText, LenientNumbers)
         double value;
     };
     const Case cases[] = {
-        {" 412", 412}, {"-5", -5}, {"27.5", 27.5}, {"  12abc", 12}, {"abc", 0}, {"", 0}, {".5", 0.5},
-        {"1e3", 1000}, {"1e", 1}, {"- 3", 0}, {"+7", 7}, {"3.", 3},
+        { " 412", 412 },
+        { "-5", -5 },
+        { "27.5", 27.5 },
+        { "  12abc", 12 },
+        { "abc", 0 },
+        { "", 0 },
+        { ".5", 0.5 },
+        { "1e3", 1000 },
+        { "1e", 1 },
+        { "- 3", 0 },
+        { "+7", 7 },
+        { "3.", 3 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,9 +44,13 @@ TEST(SettingsText, GeneralNumberAndPositionFormats)
         const char* position;
     };
     const Case cases[] = {
-        {412, "412", " 412"}, {-5, "-5", "-5"}, {0, "0", " 0"}, {27.5, "27.5", " 27.5"},
+        { 412, "412", " 412" },
+        { -5, "-5", "-5" },
+        { 0, "0", " 0" },
+        { 27.5, "27.5", " 27.5" },
         // A zoom of 0.27 reached by adding 0.02 to 0.25 prints as 27, not 27.000000000000004.
-        {(0.25 + 0.02) * 100, "27", " 27"}, {1.0 / 3, "0.333333333333333", " 0.333333333333333"},
+        { (0.25 + 0.02) * 100, "27", " 27" },
+        { 1.0 / 3, "0.333333333333333", " 0.333333333333333" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.general);
@@ -46,7 +59,7 @@ TEST(SettingsText, GeneralNumberAndPositionFormats)
     }
 }
 
-class SettingsRecordStore : public ProgramFixture {};
+class SettingsRecordStore : public ProgramFixture { };
 
 TEST_F(SettingsRecordStore, EveryKeyReadsIntoItsFieldExceptWidgetHidden)
 {
@@ -57,8 +70,7 @@ TEST_F(SettingsRecordStore, EveryKeyReadsIntoItsFieldExceptWidgetHidden)
     start();
     for (const ambrel::SettingDefinition& row : ambrel::settingsTable()) {
         SCOPED_TRACE(row.key);
-        const QString expected = row.readFromFile ? QStringLiteral("v_") + QLatin1String(row.key)
-                                                  : QStringLiteral("0");
+        const QString expected = row.readFromFile ? QStringLiteral("v_") + QLatin1String(row.key) : QStringLiteral("0");
         EXPECT_EQ(settings().*row.field, expected);
     }
     // The keys' names as the file spells them, field by field.

@@ -1,7 +1,6 @@
-#include "support/ProgramFixture.h"
-
 #include "app/state/SettingsStore.h"
 #include "commands/MenuForm.h"
+#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>
@@ -12,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class Startup : public ProgramFixture {};
+class Startup : public ProgramFixture { };
 
 TEST_F(Startup, FirstStartCreatesFolderAndFileFillsDefaultsAndRemembersTheFirstRun)
 {
@@ -65,10 +64,8 @@ TEST_F(Startup, GaugeSizeIsAppliedWithinTheFaceLimits)
         QString field;
     };
     const Case cases[] = {
-        {"gaugeSize=500\n", 1.2, "500"},
-        {"gaugeSize=0\n", 0.05, "0"},
-        {"gaugeSize=\n", 0.25, "25"},
-        {"gaugeSize=abc\n", 0.05, "abc"}, // not a number reads as 0 but is not replaced
+        { "gaugeSize=500\n", 1.2, "500" }, { "gaugeSize=0\n", 0.05, "0" }, { "gaugeSize=\n", 0.25, "25" },
+        { "gaugeSize=abc\n", 0.05, "abc" }, // not a number reads as 0 but is not replaced
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -110,10 +107,10 @@ TEST_F(Startup, WindowLevelPlacesTheWindowAndUnknownLevelsLeaveIt)
         bool onBottom;
     };
     const Case cases[] = {
-        {"windowLevel=0\n", 0, false, true},
-        {"windowLevel=1\n", 1, false, false},
-        {"windowLevel=2\n", 2, true, false},
-        {"windowLevel=5\n", 1, false, false},
+        { "windowLevel=0\n", 0, false, true },
+        { "windowLevel=1\n", 1, false, false },
+        { "windowLevel=2\n", 2, true, false },
+        { "windowLevel=5\n", 1, false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());

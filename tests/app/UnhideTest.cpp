@@ -1,7 +1,6 @@
-#include "support/ProgramFixture.h"
-
 #include "commands/MenuForm.h"
 #include "platform/settings/PrivateProfile.h"
+#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>
@@ -17,8 +16,8 @@ protected:
     ManualTimer& settingsTimer() { return timers.newest(6000); }
     void requestInFile(const QString& value)
     {
-        ASSERT_TRUE(platform::PrivateProfile::write(QStringLiteral("Software\\Ambrel"), QStringLiteral("unhide"),
-                                                    value, settingsFile()));
+        ASSERT_TRUE(platform::PrivateProfile::write(
+            QStringLiteral("Software\\Ambrel"), QStringLiteral("unhide"), value, settingsFile()));
     }
     bool fileHasUnhideKey() const { return settingsBytes().contains("unhide="); }
 };
@@ -54,7 +53,7 @@ TEST_F(Unhide, RequestForAVisibleFaceOnlyRemovesTheKey)
 
 TEST_F(Unhide, OnlyTheExactValueIsARequest)
 {
-    for (const char* value : {"TRUE", "1", "yes"}) {
+    for (const char* value : { "TRUE", "1", "yes" }) {
         SCOPED_TRACE(value);
         start();
         menu().mnuHideWidget->trigger();
@@ -86,7 +85,7 @@ TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
 
 TEST_F(Unhide, OtherArgumentsStartNormally)
 {
-    for (const char* argument : {"unhide ", "UNHIDE", "Unhide", "unhide now"}) {
+    for (const char* argument : { "unhide ", "UNHIDE", "Unhide", "unhide now" }) {
         SCOPED_TRACE(argument);
         cairo = std::make_unique<fw::Framework>(timers, display);
         start(QString::fromLatin1(argument));
@@ -110,8 +109,8 @@ TEST_F(Unhide, SecondCopyWithUnhideShowsTheRunningWidget)
         ManualTimerFactory otherTimers;
         fw::Framework otherCairo(otherTimers, display);
         RecordingShell otherShell;
-        ambrel::Program other({otherCairo, boxes, otherShell, sounds, display, folders, dataFolder},
-                              QStringLiteral("unhide"));
+        ambrel::Program other(
+            { otherCairo, boxes, otherShell, sounds, display, folders, dataFolder }, QStringLiteral("unhide"));
         other.main_routine();
         EXPECT_TRUE(otherCairo.endRequested());
         processEvents(); // the other copy's windows go before its timers do

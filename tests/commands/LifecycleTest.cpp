@@ -1,5 +1,4 @@
 #include "support/ProgramFixture.h"
-
 #include "widget/cwTovin.h"
 
 using namespace testsupport;
@@ -59,11 +58,11 @@ TEST_F(LifecycleActions, KeysArmTheShiftDoubleClick)
         bool armed;
     };
     const Case cases[] = {
-        {16, 0, true},  // Shift itself
-        {17, 2, true},  // Ctrl alone
-        {18, 4, true},  // Alt alone
-        {65, 0, false}, // any other key without modifiers
-        {65, 1, true},  // with one
+        { 16, 0, true }, // Shift itself
+        { 17, 2, true }, // Ctrl alone
+        { 18, 4, true }, // Alt alone
+        { 65, 0, false }, // any other key without modifiers
+        { 65, 1, true }, // with one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyCode);
@@ -86,14 +85,14 @@ TEST_F(LifecycleActions, PreferencesOpenAtTheirPlaceOrBesideTheWidget)
     };
     // 1920 x 1080 at 15 twips per pixel: 28800 x 16200 twips; the window is 9000 x 8000.
     const Case cases[] = {
-        {"", 100, 0, false, true, 28800 / 2 - 4500, 16200 / 2 - 4000},
-        {"formXPos=1500\nformYPos=-300\n", 100, 0, false, true, 1500, 0},
-        {"formXPos=0\nformYPos=600\n", 100, 0, false, true, 0, 600},
+        { "", 100, 0, false, true, 28800 / 2 - 4500, 16200 / 2 - 4000 },
+        { "formXPos=1500\nformYPos=-300\n", 100, 0, false, true, 1500, 0 },
+        { "formXPos=0\nformYPos=600\n", 100, 0, false, true, 0, 600 },
         // Beside a widget near the right edge: 200 twips to its left.
-        {"formXPos=0\nformYPos=600\n", 1500, 0, false, true, 1500 * 15 - 9200, 600},
-        {"formXPos=1500\n", 100, 1, false, true, 1500, 16200 / 2 - 4000}, // minimised: restored
-        {"formXPos=1500\n", 100, 2, false, false, 0, 0},                    // maximised: left alone
-        {"formXPos=1500\n", 100, 0, true, false, 0, 0},                     // already shown
+        { "formXPos=0\nformYPos=600\n", 1500, 0, false, true, 1500 * 15 - 9200, 600 },
+        { "formXPos=1500\n", 100, 1, false, true, 1500, 16200 / 2 - 4000 }, // minimised: restored
+        { "formXPos=1500\n", 100, 2, false, false, 0, 0 }, // maximised: left alone
+        { "formXPos=1500\n", 100, 0, true, false, 0, 0 }, // already shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -133,7 +132,7 @@ TEST_F(LifecycleActions, FirstStartOpensThePreferencesOnlyOnce)
     processEvents();
     writeSettings("");
     program = std::make_unique<ambrel::Program>(
-        ambrel::Services{*cairo, boxes, shell, sounds, display, folders, dataFolder}, QString());
+        ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder }, QString());
     FakePrefsWindow& prefs = installPrefsWindow();
     // The start builds its windows anew but keeps a preferences window that exists.
     program->main_routine();

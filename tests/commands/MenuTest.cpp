@@ -1,8 +1,7 @@
-#include "support/DataFolderCopy.h"
-#include "support/ProgramFixture.h"
-
 #include "commands/MenuForm.h"
 #include "platform/settings/PrivateProfile.h"
+#include "support/DataFolderCopy.h"
+#include "support/ProgramFixture.h"
 #include "support/WebAddresses.h"
 #include "widget/cwTovin.h"
 
@@ -41,26 +40,26 @@ TEST_F(Menu, TopLevelEntriesComeInOrderWithTheirCaptions)
     };
     using M = ambrel::MenuForm;
     const Row rows[] = {
-        {Entry, "About Ambrel Cairo widget", &M::mnuAbout},
-        {Separator, "", nullptr},
-        {Entry, "Widget Preferences", &M::mnuProgramPreferences},
-        {Separator, "", nullptr},
-        {Entry, "Donate a coffee with KoFi", &M::mnuCoffee},
-        {Blank, "", nullptr},
-        {Entry, "Ambrel One-Page Help", &M::mnuHelpSplash},
-        {Submenu, "Online Help and other options", nullptr},
-        {Blank, "", nullptr},
-        {Entry, "Reveal Widget in Windows Explorer", &M::mnuAppFolder},
-        {Blank, "", nullptr},
-        {Entry, "Reload Widget (F5)", &M::menuRestart},
-        {Entry, "Edit Widget using...", &M::mnuEditWidget},
-        {Entry, "Switch off my functions", &M::mnuSwitchOff},
-        {Entry, "Turn all functions ON", &M::mnuTurnFunctionsOn},
-        {Separator, "", nullptr},
-        {Entry, "Lock Widget", &M::mnuLockWidget},
+        { Entry, "About Ambrel Cairo widget", &M::mnuAbout },
+        { Separator, "", nullptr },
+        { Entry, "Widget Preferences", &M::mnuProgramPreferences },
+        { Separator, "", nullptr },
+        { Entry, "Donate a coffee with KoFi", &M::mnuCoffee },
+        { Blank, "", nullptr },
+        { Entry, "Ambrel One-Page Help", &M::mnuHelpSplash },
+        { Submenu, "Online Help and other options", nullptr },
+        { Blank, "", nullptr },
+        { Entry, "Reveal Widget in Windows Explorer", &M::mnuAppFolder },
+        { Blank, "", nullptr },
+        { Entry, "Reload Widget (F5)", &M::menuRestart },
+        { Entry, "Edit Widget using...", &M::mnuEditWidget },
+        { Entry, "Switch off my functions", &M::mnuSwitchOff },
+        { Entry, "Turn all functions ON", &M::mnuTurnFunctionsOn },
+        { Separator, "", nullptr },
+        { Entry, "Lock Widget", &M::mnuLockWidget },
         // The hiding time of the defaults (one minute) shows in the caption.
-        {Entry, "Hide Widget for 1 min.", &M::mnuHideWidget},
-        {Entry, "Close Widget", &M::mnuQuit},
+        { Entry, "Hide Widget for 1 min.", &M::mnuHideWidget },
+        { Entry, "Close Widget", &M::mnuQuit },
     };
     start();
     const QList<QAction*> actions = menu().mnuMainMenu()->actions();
@@ -81,8 +80,8 @@ TEST_F(Menu, TopLevelEntriesComeInOrderWithTheirCaptions)
         // Only the editor entry is hidden without debugging on.
         EXPECT_EQ(action->isVisible(), row.member != &M::mnuEditWidget);
         // Only the two function switches and the lock carry a check mark.
-        const bool checkable = row.member == &M::mnuSwitchOff || row.member == &M::mnuTurnFunctionsOn ||
-                               row.member == &M::mnuLockWidget;
+        const bool checkable
+            = row.member == &M::mnuSwitchOff || row.member == &M::mnuTurnFunctionsOn || row.member == &M::mnuLockWidget;
         EXPECT_EQ(action->isCheckable(), checkable);
     }
 }
@@ -91,11 +90,11 @@ TEST_F(Menu, OnlineSubmenuHoldsTheLinkEntries)
 {
     using M = ambrel::MenuForm;
     const std::pair<QString, Member> rows[] = {
-        {"See the other widgets", &M::mnuWidgets},
-        {"Download Latest Version from Github", &M::mnuLatest},
-        {"Contact Support", &M::mnuSupport},
-        {"Chat about the widget on Facebook", &M::mnuFacebook},
-        {"Open Help CHM", &M::mnuHelpHTM},
+        { "See the other widgets", &M::mnuWidgets },
+        { "Download Latest Version from Github", &M::mnuLatest },
+        { "Contact Support", &M::mnuSupport },
+        { "Chat about the widget on Facebook", &M::mnuFacebook },
+        { "Open Help CHM", &M::mnuHelpHTM },
     };
     start();
     const QList<QAction*> actions = menu().mnuOnline->actions();
@@ -122,13 +121,13 @@ struct LinkCase {
     const char* address;
 };
 
-class MenuLinks : public Menu, public testing::WithParamInterface<LinkCase> {};
+class MenuLinks : public Menu, public testing::WithParamInterface<LinkCase> { };
 
 TEST_P(MenuLinks, OpenTheAddressOnlyAfterYes)
 {
     const LinkCase& c = GetParam();
     start();
-    boxes.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    boxes.answers = { MessageAnswer::No, MessageAnswer::Yes };
 
     (menu().*c.entry)->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -140,34 +139,33 @@ TEST_P(MenuLinks, OpenTheAddressOnlyAfterYes)
     (menu().*c.entry)->trigger();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, c.question);
-    EXPECT_EQ(shell.opened, QStringList{QString::fromLatin1(c.address)});
+    EXPECT_EQ(shell.opened, QStringList { QString::fromLatin1(c.address) });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLinks, MenuLinks,
+INSTANTIATE_TEST_SUITE_P(AllLinks, MenuLinks,
     testing::Values(
-        LinkCase{"OtherWidgets", &ambrel::MenuForm::mnuWidgets,
-                 " This button opens a browser window and connects to the Steampunk widgets page on my site. Do you "
-                 "wish to proceed?",
-                 support::web::OtherWidgets},
-        LinkCase{"Latest", &ambrel::MenuForm::mnuLatest,
-                 "Download latest version of the program from github - this button opens a browser window and "
-                 "connects to the widget download page where you can check and download the latest SETUP.EXE file). "
-                 "Proceed?",
-                 support::web::LatestRelease},
-        LinkCase{"Facebook", &ambrel::MenuForm::mnuFacebook,
-                 "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook "
-                 "chat page. Proceed?",
-                 support::web::ChatPage},
-        LinkCase{"Support", &ambrel::MenuForm::mnuSupport,
-                 "Visiting the support page - this button opens a browser window and connects to our Github issues "
-                 "page where you can send us a support query. Proceed?",
-                 support::web::SupportIssues},
-        LinkCase{"Coffee", &ambrel::MenuForm::mnuCoffee,
-                 " Help support the creation of more widgets like this, DO send us a coffee! This button opens a "
-                 "browser window and connects to the Kofi donate page for this widget). Will you be kind and "
-                 "proceed?",
-                 support::web::Donate}),
+        LinkCase { "OtherWidgets", &ambrel::MenuForm::mnuWidgets,
+            " This button opens a browser window and connects to the Steampunk widgets page on my site. Do you "
+            "wish to proceed?",
+            support::web::OtherWidgets },
+        LinkCase { "Latest", &ambrel::MenuForm::mnuLatest,
+            "Download latest version of the program from github - this button opens a browser window and "
+            "connects to the widget download page where you can check and download the latest SETUP.EXE file). "
+            "Proceed?",
+            support::web::LatestRelease },
+        LinkCase { "Facebook", &ambrel::MenuForm::mnuFacebook,
+            "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook "
+            "chat page. Proceed?",
+            support::web::ChatPage },
+        LinkCase { "Support", &ambrel::MenuForm::mnuSupport,
+            "Visiting the support page - this button opens a browser window and connects to our Github issues "
+            "page where you can send us a support query. Proceed?",
+            support::web::SupportIssues },
+        LinkCase { "Coffee", &ambrel::MenuForm::mnuCoffee,
+            " Help support the creation of more widgets like this, DO send us a coffee! This button opens a "
+            "browser window and connects to the Kofi donate page for this widget). Will you be kind and "
+            "proceed?",
+            support::web::Donate }),
     [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Menu, LockClickedTwiceLocksThenUnlocks)
@@ -178,7 +176,7 @@ TEST_F(Menu, LockClickedTwiceLocksThenUnlocks)
         const char* stored;
         bool locked;
     };
-    for (const Step& step : {Step{"1", true}, Step{"0", false}}) {
+    for (const Step& step : { Step { "1", true }, Step { "0", false } }) {
         SCOPED_TRACE(step.stored);
         sounds.played.clear();
         lock->trigger();
@@ -186,7 +184,7 @@ TEST_F(Menu, LockClickedTwiceLocksThenUnlocks)
         EXPECT_EQ(settings().preventDragging, step.stored);
         EXPECT_EQ(lock->isChecked(), step.locked);
         EXPECT_EQ(face().Locked(), step.locked);
-        EXPECT_EQ(sounds.played, QStringList{sound("lock.wav")});
+        EXPECT_EQ(sounds.played, QStringList { sound("lock.wav") });
     }
 }
 
@@ -238,7 +236,7 @@ TEST_F(Menu, FunctionsSwitchOffSilentlyAndOnWithASound)
     EXPECT_EQ(fileKey("gaugeFunctions"), "1");
     EXPECT_FALSE(menu().mnuSwitchOff->isChecked());
     EXPECT_TRUE(menu().mnuTurnFunctionsOn->isChecked());
-    EXPECT_EQ(sounds.played, QStringList{sound("ting.wav")});
+    EXPECT_EQ(sounds.played, QStringList { sound("ting.wav") });
 }
 
 TEST_F(Menu, WithoutSoundsTheWorkIsStillDone)
@@ -249,9 +247,9 @@ TEST_F(Menu, WithoutSoundsTheWorkIsStillDone)
         QStringList leaveOut;
     };
     const Case cases[] = {
-        {"sounds off", "enableSounds=0\n", {}},
-        {"sounds not exactly 1", "enableSounds=yes\n", {}},
-        {"sound file missing", "enableSounds=1\n", {"resources/sounds/lock.wav", "resources/sounds/ting.wav"}},
+        { "sounds off", "enableSounds=0\n", {} },
+        { "sounds not exactly 1", "enableSounds=yes\n", {} },
+        { "sound file missing", "enableSounds=1\n", { "resources/sounds/lock.wav", "resources/sounds/ting.wav" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,9 +277,9 @@ TEST_F(Menu, EditEntryShowsOnlyWithDebuggingAndAnEditor)
         QString caption;
     };
     const Case cases[] = {
-        {"debug=1\ndefaultEditor=\n", false, "Edit Widget using..."},
-        {"debug=0\ndefaultEditor=/src/ambrel.pro\n", false, "Edit Widget using..."},
-        {"debug=1\ndefaultEditor=/src/ambrel.pro\n", true, "Edit Widget using /src/ambrel.pro"},
+        { "debug=1\ndefaultEditor=\n", false, "Edit Widget using..." },
+        { "debug=0\ndefaultEditor=/src/ambrel.pro\n", false, "Edit Widget using..." },
+        { "debug=1\ndefaultEditor=/src/ambrel.pro\n", true, "Edit Widget using /src/ambrel.pro" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -300,7 +298,7 @@ TEST_F(Menu, EditEntryOpensAnExistingProject)
     writeSettings("debug=1\ndefaultEditor=" + project.toUtf8() + "\n");
     start();
     menu().mnuEditWidget->trigger();
-    EXPECT_EQ(shell.opened, QStringList{project});
+    EXPECT_EQ(shell.opened, QStringList { project });
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -322,13 +320,13 @@ TEST_F(Menu, HelpPageOpensWhenPresent)
 {
     start();
     menu().mnuHelpHTM->trigger();
-    EXPECT_EQ(shell.opened, QStringList{dataFolder + "/help/help.html"});
+    EXPECT_EQ(shell.opened, QStringList { dataFolder + "/help/help.html" });
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Menu, MissingHelpPageIsExplainedWithAPlainMessage)
 {
-    DataFolderCopy data(QStringLiteral(AMBREL_DATA_DIR), {QStringLiteral("help")});
+    DataFolderCopy data(QStringLiteral(AMBREL_DATA_DIR), { QStringLiteral("help") });
     dataFolder = data.path();
     start();
     menu().mnuHelpHTM->trigger();
@@ -343,7 +341,7 @@ TEST_F(Menu, RevealFolderOpensTheProgramFolderAndReportsAFailure)
 {
     start();
     menu().mnuAppFolder->trigger();
-    EXPECT_EQ(shell.opened, QStringList{dataFolder});
+    EXPECT_EQ(shell.opened, QStringList { dataFolder });
     EXPECT_TRUE(boxes.shown.empty());
 
     shell.result = false;
@@ -389,8 +387,8 @@ TEST_F(Menu, ReloadEntryReadsTheSettingsAgain)
 {
     start();
     ASSERT_DOUBLE_EQ(face().Zoom(), 0.25);
-    platform::PrivateProfile::write(QStringLiteral("Software\\Ambrel"), QStringLiteral("gaugeSize"),
-                                    QStringLiteral("40"), settingsFile());
+    platform::PrivateProfile::write(
+        QStringLiteral("Software\\Ambrel"), QStringLiteral("gaugeSize"), QStringLiteral("40"), settingsFile());
     menu().menuRestart->trigger();
     processEvents();
     EXPECT_DOUBLE_EQ(face().Zoom(), 0.4);

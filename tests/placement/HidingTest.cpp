@@ -1,7 +1,7 @@
-#include "support/ProgramFixture.h"
+#include "placement/Hiding.h"
 
 #include "commands/MenuForm.h"
-#include "placement/Hiding.h"
+#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>
@@ -35,12 +35,12 @@ TEST_F(Hiding, HidingTimeSetsTheTicksUntilTheWidgetShowsAgain)
     };
     // One tick is five seconds: twelve ticks a minute.
     const Case cases[] = {
-        {"0", 12, "Hide Widget for 1 min."},
-        {"1", 60, "Hide Widget for 5 min."},
-        {"2", 120, "Hide Widget for 10 min."},
-        {"5", 720, "Hide Widget for 60 min."},
+        { "0", 12, "Hide Widget for 1 min." },
+        { "1", 60, "Hide Widget for 5 min." },
+        { "2", 120, "Hide Widget for 10 min." },
+        { "5", 720, "Hide Widget for 60 min." },
         // An unknown value leaves no minutes: the first tick shows the widget again.
-        {"9", 1, "Hide Widget"},
+        { "9", 1, "Hide Widget" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hidingTime);

@@ -1,5 +1,4 @@
 #include "support/ProgramFixture.h"
-
 #include "widget/cwTovin.h"
 
 #include <QRect>
@@ -27,10 +26,9 @@ TEST_F(ScreenPlacement, TwipsPerPixelFollowTheResolutionWithHalvesToEven)
         int twips;
     };
     const Case cases[] = {
-        {96, 15}, {120, 12}, {144, 10},
-        {168, 9},  // 8.57
-        {192, 8},  // 7.5 goes up to the even 8
-        {64, 22},  // 22.5 goes down to the even 22
+        { 96, 15 }, { 120, 12 }, { 144, 10 }, { 168, 9 }, // 8.57
+        { 192, 8 }, // 7.5 goes up to the even 8
+        { 64, 22 }, // 22.5 goes down to the even 22
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpi << " dpi");
@@ -56,10 +54,10 @@ TEST_F(ScreenPlacement, LargeScreensAndUnequalResolutionsInTwips)
         int heightTwips;
     };
     // Horizontal and vertical resolutions are measured apart.
-    const Case cases[] = {{144, 144, 10, 10, 25600, 14400}, {144, 96, 10, 15, 25600, 21600}};
+    const Case cases[] = { { 144, 144, 10, 10, 25600, 14400 }, { 144, 96, 10, 15, 25600, 21600 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpiY);
-        display.screens = {QRect(0, 0, 2560, 1440)};
+        display.screens = { QRect(0, 0, 2560, 1440) };
         display.dpiX = c.dpiX;
         display.dpiY = c.dpiY;
         start();
@@ -80,13 +78,12 @@ TEST_F(ScreenPlacement, OrientationComesFromThePrimaryScreen)
         const char* aspect;
     };
     const Case cases[] = {
-        {QRect(0, 0, 1920, 1080), "landscape"},
-        {QRect(0, 0, 1080, 1920), "portrait"},
-        {QRect(0, 0, 1200, 1200), "portrait"}, // a square screen is not wider than high
+        { QRect(0, 0, 1920, 1080), "landscape" }, { QRect(0, 0, 1080, 1920), "portrait" },
+        { QRect(0, 0, 1200, 1200), "portrait" }, // a square screen is not wider than high
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aspect);
-        display.screens = {c.primary};
+        display.screens = { c.primary };
         start();
         EXPECT_EQ(ctx().g.gblAspectRatio, c.aspect);
         restart();
@@ -105,24 +102,24 @@ TEST_F(ScreenPlacement, EachOrientationPlacesTheWidgetByItsOwnRules)
     const QRect portrait(0, 0, 1080, 1920);
     const QByteArray stored = "maximiseFormX=300\nmaximiseFormY=200\n";
     const Case cases[] = {
-        {"landscape position used", landscape, "widgetLandscape=1\nlandscapeHoffset=700\nlandscapeYoffset=400\n",
-         QPoint(700, 400)},
-        {"landscape position off", landscape, "widgetLandscape=0\nlandscapeHoffset=700\nlandscapeYoffset=400\n",
-         QPoint(300, 200)},
-        {"landscape without a left leaves the window", landscape,
-         "widgetLandscape=1\nlandscapeHoffset=\nlandscapeYoffset=400\n", QPoint(300, 200)},
-        {"landscape ignores the portrait position", landscape,
-         "widgetPortrait=1\nportraitHoffset=700\nportraitYoffset=400\n", QPoint(300, 200)},
-        {"portrait position used", portrait, "widgetPortrait=1\nportraitHoffset=700\nportraitYoffset=400\n",
-         QPoint(700, 400)},
-        {"portrait without a left moves to the left edge", portrait,
-         "widgetPortrait=1\nportraitHoffset=\nportraitYoffset=400\n", QPoint(0, 400)},
-        {"portrait ignores the landscape position", portrait,
-         "widgetLandscape=1\nlandscapeHoffset=700\nlandscapeYoffset=400\n", QPoint(300, 200)},
+        { "landscape position used", landscape, "widgetLandscape=1\nlandscapeHoffset=700\nlandscapeYoffset=400\n",
+            QPoint(700, 400) },
+        { "landscape position off", landscape, "widgetLandscape=0\nlandscapeHoffset=700\nlandscapeYoffset=400\n",
+            QPoint(300, 200) },
+        { "landscape without a left leaves the window", landscape,
+            "widgetLandscape=1\nlandscapeHoffset=\nlandscapeYoffset=400\n", QPoint(300, 200) },
+        { "landscape ignores the portrait position", landscape,
+            "widgetPortrait=1\nportraitHoffset=700\nportraitYoffset=400\n", QPoint(300, 200) },
+        { "portrait position used", portrait, "widgetPortrait=1\nportraitHoffset=700\nportraitYoffset=400\n",
+            QPoint(700, 400) },
+        { "portrait without a left moves to the left edge", portrait,
+            "widgetPortrait=1\nportraitHoffset=\nportraitYoffset=400\n", QPoint(0, 400) },
+        { "portrait ignores the landscape position", portrait,
+            "widgetLandscape=1\nlandscapeHoffset=700\nlandscapeYoffset=400\n", QPoint(300, 200) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        display.screens = {c.primary};
+        display.screens = { c.primary };
         writeSettings(stored + c.stored);
         start();
         EXPECT_EQ(position(), c.expected);
@@ -137,12 +134,12 @@ TEST_F(ScreenPlacement, WidgetIsKeptOnThePrimaryScreen)
         QPoint expected;
     };
     const Case cases[] = {
-        {"maximiseFormX=1880\nmaximiseFormY=500\n", QPoint(1770, 500)}, // within 50 of the right edge
-        {"maximiseFormX=1870\nmaximiseFormY=500\n", QPoint(1870, 500)}, // exactly 50 from it stays
-        {"maximiseFormX=500\nmaximiseFormY=1040\n", QPoint(500, 930)},  // within 50 of the bottom
-        {"maximiseFormX=500\nmaximiseFormY=1030\n", QPoint(500, 1030)},
-        {"maximiseFormX=-20\nmaximiseFormY=500\n", QPoint(10, 500)},
-        {"maximiseFormX=500\nmaximiseFormY=-20\n", QPoint(500, 0)},
+        { "maximiseFormX=1880\nmaximiseFormY=500\n", QPoint(1770, 500) }, // within 50 of the right edge
+        { "maximiseFormX=1870\nmaximiseFormY=500\n", QPoint(1870, 500) }, // exactly 50 from it stays
+        { "maximiseFormX=500\nmaximiseFormY=1040\n", QPoint(500, 930) }, // within 50 of the bottom
+        { "maximiseFormX=500\nmaximiseFormY=1030\n", QPoint(500, 1030) },
+        { "maximiseFormX=-20\nmaximiseFormY=500\n", QPoint(10, 500) },
+        { "maximiseFormX=500\nmaximiseFormY=-20\n", QPoint(500, 0) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -161,15 +158,15 @@ TEST_F(ScreenPlacement, WidgetStaysOnTheScreenThatHoldsItsCorner)
         QPoint expected;
     };
     const Case cases[] = {
-        {"inside the second screen", "maximiseFormX=2500\nmaximiseFormY=600\n", QPoint(2500, 600)},
-        {"near the second screen's right edge", "maximiseFormX=3180\nmaximiseFormY=600\n", QPoint(3050, 600)},
-        {"near the second screen's bottom", "maximiseFormX=2500\nmaximiseFormY=1000\n", QPoint(2500, 874)},
-        {"below the second screen, on no screen", "maximiseFormX=2500\nmaximiseFormY=1050\n", QPoint(1770, 930)},
-        {"right of every screen", "maximiseFormX=4000\nmaximiseFormY=600\n", QPoint(1770, 600)},
+        { "inside the second screen", "maximiseFormX=2500\nmaximiseFormY=600\n", QPoint(2500, 600) },
+        { "near the second screen's right edge", "maximiseFormX=3180\nmaximiseFormY=600\n", QPoint(3050, 600) },
+        { "near the second screen's bottom", "maximiseFormX=2500\nmaximiseFormY=1000\n", QPoint(2500, 874) },
+        { "below the second screen, on no screen", "maximiseFormX=2500\nmaximiseFormY=1050\n", QPoint(1770, 930) },
+        { "right of every screen", "maximiseFormX=4000\nmaximiseFormY=600\n", QPoint(1770, 600) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        display.screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        display.screens = { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
         writeSettings(c.stored);
         start();
         EXPECT_EQ(position(), c.expected);
@@ -238,7 +235,7 @@ TEST_F(ScreenPlacement, FaceHiddenInLandscapeFromTheStart)
         QByteArray stored;
         double opacity;
     };
-    const Case cases[] = {{"aspectHidden=2\n", 0}, {"aspectHidden=1\n", 1}, {"aspectHidden=0\n", 1}};
+    const Case cases[] = { { "aspectHidden=2\n", 0 }, { "aspectHidden=1\n", 1 }, { "aspectHidden=0\n", 1 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
         writeSettings(c.stored);

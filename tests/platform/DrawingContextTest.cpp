@@ -1,4 +1,5 @@
 #include "platform/framework/DrawingContext.h"
+
 #include "platform/framework/ImageList.h"
 
 #include <QPainter>
@@ -54,7 +55,7 @@ TEST_F(Pictures, MissingOrBrokenFilesAreRefusedAndLeaveTheListAlone)
 TEST_F(Pictures, PictureKeepsItsSizeOnEveryPixelRatioAndTakesTheSharperFileOnHiDpi)
 {
     fw::ImageList hiDpi(2.0);
-    for (fw::ImageList* list : {&images, &hiDpi}) {
+    for (fw::ImageList* list : { &images, &hiDpi }) {
         ASSERT_TRUE(list->AddImage("plain", dir.filePath("plain.png")));
         ASSERT_TRUE(list->AddImage("sharp", dir.filePath("sharp.png")));
     }
@@ -66,11 +67,11 @@ TEST_F(Pictures, PictureKeepsItsSizeOnEveryPixelRatioAndTakesTheSharperFileOnHiD
         QRgb colour;
     };
     const Case cases[] = {
-        {&images, "plain", 1, 9, qRgb(255, 0, 0)},
-        {&hiDpi, "plain", 2, 19, qRgb(255, 0, 0)},
-        {&images, "sharp", 1, 9, qRgb(255, 0, 0)}, // an ordinary screen decodes the smaller file
-        {&hiDpi, "sharp", 2, 19, qRgb(0, 0, 255)},
-        {&hiDpi, "sharp", 1, 9, qRgb(0, 0, 255)},
+        { &images, "plain", 1, 9, qRgb(255, 0, 0) },
+        { &hiDpi, "plain", 2, 19, qRgb(255, 0, 0) },
+        { &images, "sharp", 1, 9, qRgb(255, 0, 0) }, // an ordinary screen decodes the smaller file
+        { &hiDpi, "sharp", 2, 19, qRgb(0, 0, 255) },
+        { &hiDpi, "sharp", 1, 9, qRgb(0, 0, 255) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

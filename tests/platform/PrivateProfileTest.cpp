@@ -1,4 +1,5 @@
 #include "platform/settings/PrivateProfile.h"
+
 #include "support/TempSettingsFolder.h"
 
 #include <QDir>
@@ -8,9 +9,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStringList>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -38,8 +38,8 @@ std::string printable(const QByteArray& bytes)
 std::map<std::string, std::string> snapshot(const QString& root)
 {
     std::map<std::string, std::string> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const std::string name = QDir(root).relativeFilePath(path).toStdString();
@@ -55,8 +55,7 @@ std::map<std::string, std::string> snapshot(const QString& root)
 
 QStringList entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 struct WriterRun {
@@ -76,7 +75,8 @@ QProcess* startWriter(const QStringList& args, QObject* parent = nullptr)
 WriterRun finish(QProcess* process)
 {
     process->waitForFinished(120000);
-    WriterRun run{process->exitStatus(), process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError())};
+    WriterRun run { process->exitStatus(), process->exitCode(),
+        QString::fromLocal8Bit(process->readAllStandardError()) };
     delete process;
     return run;
 }
@@ -101,43 +101,46 @@ std::vector<ReadCase> readCases()
 {
     const QByteArray head = "[Software\\Ambrel]\n";
     return {
-        {"Plain", head + "Left=412\n", Section, "Left", "412"},
-        {"NamesIgnoreCase", "[SOFTWARE\\ambrel]\nlEfT=412\n", "software\\AMBREL", "LEFT", "412"},
-        {"NonAsciiNamesIgnoreCase", head + "\xC3\x84pfel=s\xC3\xBC\xC3\x9F\n", Section, "\xC3\xA4PFEL",
-         "s\xC3\xBC\xC3\x9F"},
-        {"BlanksAroundNamesAndValue", " \t[ \tSoftware\\Ambrel\t ] \n \t Left \t=\t 412 \t\n", Section, "Left",
-         "412"},
-        {"BlanksInsideValueKept", head + "Title = my \t widget \n", Section, "Title", "my \t widget"},
-        {"DoubleQuotesRemoved", head + "Title=\" padded \"\n", Section, "Title", " padded "},
-        {"SingleQuotesRemoved", head + "Title= 'x' \n", Section, "Title", "x"},
-        {"MismatchedQuotesKept", head + "Title=\"x'\n", Section, "Title", "\"x'"},
-        {"LoneQuoteKept", head + "Title=\"\n", Section, "Title", "\""},
-        {"QuotesNotAroundWholeValueKept", head + "Title=\"a\" b\n", Section, "Title", "\"a\" b"},
-        {"ValueMayHoldEquals", head + "Expr=a=b\n", Section, "Expr", "a=b"},
-        {"FirstKeyWins", head + "Left=1\nLEFT=2\n", Section, "left", "1"},
-        {"FirstSectionWins", head + "Left=1\n[software\\ambrel]\nLeft=2\n", Section, "Left", "1"},
-        {"LaterSameSectionNotConsulted", head + "Top=1\n[Software\\Ambrel]\nLeft=2\n", Section, "Left", ""},
-        {"LineWithoutEqualsIsNoKey", head + "Left\nLeft=7\n", Section, "Left", "7"},
-        {"KeyOfAnotherSection", "[Other]\nLeft=1\n" + head + "Top=2\n", Section, "Left", ""},
-        {"KeyBeforeAnySection", "Left=1\n" + head + "Top=2\n", Section, "Left", ""},
-        {"AbsentSection", "[Other]\nLeft=1\n", Section, "Left", ""},
-        {"AbsentKey", head + "Top=1\n", Section, "Left", ""},
-        {"AbsentFile", std::nullopt, Section, "Left", ""},
-        {"TextAfterSectionHeader", "[Software\\Ambrel] ; window\nLeft=3\n", Section, "Left", "3"},
-        {"ByteOrderMark", Bom + head + "Left=5\n", Section, "Left", "5"},
-        {"CrLfFile", "[Software\\Ambrel]\r\nLeft=1\r\nTop= 2 \r\n", Section, "Top", "2"},
-        {"LastLineWithoutBreak", head + "Left=9", Section, "Left", "9"},
-        {"LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x')},
-        {"ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
-         QString(499, u'y')},
-        {"CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section,
-         "Text", QString(498, u'z')},
+        { "Plain", head + "Left=412\n", Section, "Left", "412" },
+        { "NamesIgnoreCase", "[SOFTWARE\\ambrel]\nlEfT=412\n", "software\\AMBREL", "LEFT", "412" },
+        { "NonAsciiNamesIgnoreCase", head + "\xC3\x84pfel=s\xC3\xBC\xC3\x9F\n", Section, "\xC3\xA4PFEL",
+            "s\xC3\xBC\xC3\x9F" },
+        { "BlanksAroundNamesAndValue", " \t[ \tSoftware\\Ambrel\t ] \n \t Left \t=\t 412 \t\n", Section, "Left",
+            "412" },
+        { "BlanksInsideValueKept", head + "Title = my \t widget \n", Section, "Title", "my \t widget" },
+        { "DoubleQuotesRemoved", head + "Title=\" padded \"\n", Section, "Title", " padded " },
+        { "SingleQuotesRemoved", head + "Title= 'x' \n", Section, "Title", "x" },
+        { "MismatchedQuotesKept", head + "Title=\"x'\n", Section, "Title", "\"x'" },
+        { "LoneQuoteKept", head + "Title=\"\n", Section, "Title", "\"" },
+        { "QuotesNotAroundWholeValueKept", head + "Title=\"a\" b\n", Section, "Title", "\"a\" b" },
+        { "ValueMayHoldEquals", head + "Expr=a=b\n", Section, "Expr", "a=b" },
+        { "FirstKeyWins", head + "Left=1\nLEFT=2\n", Section, "left", "1" },
+        { "FirstSectionWins", head + "Left=1\n[software\\ambrel]\nLeft=2\n", Section, "Left", "1" },
+        { "LaterSameSectionNotConsulted", head + "Top=1\n[Software\\Ambrel]\nLeft=2\n", Section, "Left", "" },
+        { "LineWithoutEqualsIsNoKey", head + "Left\nLeft=7\n", Section, "Left", "7" },
+        { "KeyOfAnotherSection", "[Other]\nLeft=1\n" + head + "Top=2\n", Section, "Left", "" },
+        { "KeyBeforeAnySection", "Left=1\n" + head + "Top=2\n", Section, "Left", "" },
+        { "AbsentSection", "[Other]\nLeft=1\n", Section, "Left", "" },
+        { "AbsentKey", head + "Top=1\n", Section, "Left", "" },
+        { "AbsentFile", std::nullopt, Section, "Left", "" },
+        { "TextAfterSectionHeader", "[Software\\Ambrel] ; window\nLeft=3\n", Section, "Left", "3" },
+        { "ByteOrderMark", Bom + head + "Left=5\n", Section, "Left", "5" },
+        { "CrLfFile", "[Software\\Ambrel]\r\nLeft=1\r\nTop= 2 \r\n", Section, "Top", "2" },
+        { "LastLineWithoutBreak", head + "Left=9", Section, "Left", "9" },
+        { "LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x') },
+        { "ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
+            QString(499, u'y') },
+        { "CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section, "Text",
+            QString(498, u'z') },
     };
 }
 
 // Test parameters print as their names.
 template <typename Case>
-concept NamedCase = requires(const Case& c) { c.name; };
+concept NamedCase = requires(const Case& c)
+{
+    c.name;
+};
 
 template <NamedCase Case>
 void PrintTo(const Case& c, std::ostream* out)
@@ -145,7 +148,7 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
+class ProfileRead : public ::testing::TestWithParam<ReadCase> { };
 
 TEST_P(ProfileRead, FindsTheValue)
 {
@@ -158,7 +161,7 @@ TEST_P(ProfileRead, FindsTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, ::testing::ValuesIn(readCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileReadFailure, FolderInPlaceOfTheFileReadsEmpty)
 {
@@ -176,8 +179,8 @@ struct WriteCase {
     std::optional<QByteArray> before; // nullopt: no file
     QString section;
     QString key;
-    std::optional<QString> value;     // nullopt: remove the key
-    std::optional<QByteArray> after;  // nullopt: still no file
+    std::optional<QString> value; // nullopt: remove the key
+    std::optional<QByteArray> after; // nullopt: still no file
     QString readBack;
 };
 
@@ -186,50 +189,54 @@ std::vector<WriteCase> writeCases()
     const QByteArray head = "[Software\\Ambrel]\n";
     const QByteArray crlfHead = "[Software\\Ambrel]\r\n";
     return {
-        {"ReplaceInPlaceKeepingOtherBytes",
-         "; Ambrel settings\n" + head + "  Left = 10 \nodd line\nTop=20\n\n[Other]\nLeft=1\n", Section, "left", "42",
-         "; Ambrel settings\n" + head + "  Left=42\nodd line\nTop=20\n\n[Other]\nLeft=1\n", "42"},
-        {"ReplaceFirstOfTwoSpellings", head + "Left=1\nLEFT=2\n", Section, "LeFt", "5", head + "Left=5\nLEFT=2\n",
-         "5"},
-        {"OddBytesSurvive", "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=1\n", "broken", "Left", "2",
-         "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=2\n", "2"},
-        {"NewKeyAfterLastNonBlankLine", head + "Left=10\n; end of window\n\n \n[Other]\nx=1\n", Section, "Top", "20",
-         head + "Left=10\n; end of window\nTop=20\n\n \n[Other]\nx=1\n", "20"},
-        {"NewKeyInSectionWithOnlyItsHeader", head + "\n[Other]\n", Section, "Top", "20",
-         head + "Top=20\n\n[Other]\n", "20"},
-        {"NewKeyInLastSectionWithoutFinalBreak", head + "Left=10", Section, "Top", "20",
-         head + "Left=10\nTop=20\n", "20"},
-        {"NewKeyGoesToFirstOfTwoSameSections", head + "a=1\n[software\\ambrel]\nTop=9\n", Section, "Top", "20",
-         head + "a=1\nTop=20\n[software\\ambrel]\nTop=9\n", "20"},
-        {"NewSectionAtEnd", "[Other]\nx=1\n", Section, "Top", "20", "[Other]\nx=1\n" + head + "Top=20\n", "20"},
-        {"NewSectionAfterMissingFinalBreak", "[Other]\nx=1", Section, "Top", "20",
-         "[Other]\nx=1\n" + head + "Top=20\n", "20"},
-        {"AbsentFileCreated", std::nullopt, Section, "Top", "20", head + "Top=20\n", "20"},
-        {"EmptyFile", "", Section, "Top", "20", head + "Top=20\n", "20"},
-        {"ByteOrderMarkKept", Bom + head + "Left=1\n", Section, "Left", "2", Bom + head + "Left=2\n", "2"},
-        {"ByteOrderMarkOnly", Bom, Section, "Top", "20", Bom + head + "Top=20\n", "20"},
-        {"CrLfReplace", crlfHead + "Left=1\r\nTop=2\r\n", Section, "Left", "5", crlfHead + "Left=5\r\nTop=2\r\n", "5"},
-        {"CrLfNewKey", crlfHead + "Left=1\r\n\r\n[Other]\r\n", Section, "Top", "20",
-         crlfHead + "Left=1\r\nTop=20\r\n\r\n[Other]\r\n", "20"},
-        {"CrLfNewSectionAfterMissingFinalBreak", "[Other]\r\nx=1", Section, "Top", "20",
-         "[Other]\r\nx=1\r\n" + crlfHead + "Top=20\r\n", "20"},
-        {"Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
-         head + "Left=1\n[Other]\nTop=3\n", ""},
-        {"DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", ""},
-        {"DeleteCrLf", crlfHead + "Top=2\r\nLeft=1\r\n", Section, "Top", std::nullopt, crlfHead + "Left=1\r\n", ""},
-        {"DeleteMissingKey", head + "Left=1\n", Section, "Top", std::nullopt, head + "Left=1\n", ""},
-        {"DeleteFromMissingSection", "[Other]\nTop=3\n", Section, "Top", std::nullopt, "[Other]\nTop=3\n", ""},
-        {"DeleteFromAbsentFile", std::nullopt, Section, "Top", std::nullopt, std::nullopt, ""},
-        {"EmptyText", head + "Left=1\n", Section, "Left", "", head + "Left=\n", ""},
-        {"LineBreaksInValueBecomeBlanks", head, Section, "Title", "two\r\nlines\nhere",
-         head + "Title=two  lines here\n", "two  lines here"},
-        {"NonAsciiValue", head, Section, "Title", "Gr\u00FC\u00DFe \u2600",
-         head + "Title=Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x80\n", "Gr\u00FC\u00DFe \u2600"},
-        {"NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20"},
+        { "ReplaceInPlaceKeepingOtherBytes",
+            "; Ambrel settings\n" + head + "  Left = 10 \nodd line\nTop=20\n\n[Other]\nLeft=1\n", Section, "left", "42",
+            "; Ambrel settings\n" + head + "  Left=42\nodd line\nTop=20\n\n[Other]\nLeft=1\n", "42" },
+        { "ReplaceFirstOfTwoSpellings", head + "Left=1\nLEFT=2\n", Section, "LeFt", "5", head + "Left=5\nLEFT=2\n",
+            "5" },
+        { "OddBytesSurvive", "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=1\n", "broken", "Left", "2",
+            "junk \xFF\xFE\n" + head + "=no name\n\xC3(\n[broken\nLeft=2\n", "2" },
+        { "NewKeyAfterLastNonBlankLine", head + "Left=10\n; end of window\n\n \n[Other]\nx=1\n", Section, "Top", "20",
+            head + "Left=10\n; end of window\nTop=20\n\n \n[Other]\nx=1\n", "20" },
+        { "NewKeyInSectionWithOnlyItsHeader", head + "\n[Other]\n", Section, "Top", "20", head + "Top=20\n\n[Other]\n",
+            "20" },
+        { "NewKeyInLastSectionWithoutFinalBreak", head + "Left=10", Section, "Top", "20", head + "Left=10\nTop=20\n",
+            "20" },
+        { "NewKeyGoesToFirstOfTwoSameSections", head + "a=1\n[software\\ambrel]\nTop=9\n", Section, "Top", "20",
+            head + "a=1\nTop=20\n[software\\ambrel]\nTop=9\n", "20" },
+        { "NewSectionAtEnd", "[Other]\nx=1\n", Section, "Top", "20", "[Other]\nx=1\n" + head + "Top=20\n", "20" },
+        { "NewSectionAfterMissingFinalBreak", "[Other]\nx=1", Section, "Top", "20",
+            "[Other]\nx=1\n" + head + "Top=20\n", "20" },
+        { "AbsentFileCreated", std::nullopt, Section, "Top", "20", head + "Top=20\n", "20" },
+        { "EmptyFile", "", Section, "Top", "20", head + "Top=20\n", "20" },
+        { "ByteOrderMarkKept", Bom + head + "Left=1\n", Section, "Left", "2", Bom + head + "Left=2\n", "2" },
+        { "ByteOrderMarkOnly", Bom, Section, "Top", "20", Bom + head + "Top=20\n", "20" },
+        { "CrLfReplace", crlfHead + "Left=1\r\nTop=2\r\n", Section, "Left", "5", crlfHead + "Left=5\r\nTop=2\r\n",
+            "5" },
+        { "CrLfNewKey", crlfHead + "Left=1\r\n\r\n[Other]\r\n", Section, "Top", "20",
+            crlfHead + "Left=1\r\nTop=20\r\n\r\n[Other]\r\n", "20" },
+        { "CrLfNewSectionAfterMissingFinalBreak", "[Other]\r\nx=1", Section, "Top", "20",
+            "[Other]\r\nx=1\r\n" + crlfHead + "Top=20\r\n", "20" },
+        { "Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
+            head + "Left=1\n[Other]\nTop=3\n", "" },
+        { "DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", "" },
+        { "DeleteCrLf", crlfHead + "Top=2\r\nLeft=1\r\n", Section, "Top", std::nullopt, crlfHead + "Left=1\r\n", "" },
+        { "DeleteMissingKey", head + "Left=1\n", Section, "Top", std::nullopt, head + "Left=1\n", "" },
+        { "DeleteFromMissingSection", "[Other]\nTop=3\n", Section, "Top", std::nullopt, "[Other]\nTop=3\n", "" },
+        { "DeleteFromAbsentFile", std::nullopt, Section, "Top", std::nullopt, std::nullopt, "" },
+        { "EmptyText", head + "Left=1\n", Section, "Left", "", head + "Left=\n", "" },
+        { "LineBreaksInValueBecomeBlanks", head, Section, "Title", "two\r\nlines\nhere",
+            head + "Title=two  lines here\n", "two  lines here" },
+        { "NonAsciiValue", head, Section, "Title", "Gr\u00FC\u00DFe \u2600",
+            head
+                + "Title=Gr\xC3\xBC\xC3\x9F"
+                  "e \xE2\x98\x80\n",
+            "Gr\u00FC\u00DFe \u2600" },
+        { "NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20" },
     };
 }
 
-class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
+class ProfileWrite : public ::testing::TestWithParam<WriteCase> { };
 
 TEST_P(ProfileWrite, MakesTheSmallestEdit)
 {
@@ -243,15 +250,15 @@ TEST_P(ProfileWrite, MakesTheSmallestEdit)
 
     if (c.after) {
         EXPECT_EQ(printable(folder.readFile(FileName)), printable(*c.after));
-        EXPECT_EQ(entries(folder.path()), QStringList{FileName}) << "only the settings file is left";
+        EXPECT_EQ(entries(folder.path()), QStringList { FileName }) << "only the settings file is left";
     } else {
-        EXPECT_EQ(entries(folder.path()), QStringList{}) << "nothing is created";
+        EXPECT_EQ(entries(folder.path()), QStringList {}) << "nothing is created";
     }
     EXPECT_EQ(PrivateProfile::read(c.section, c.key, file), c.readBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, ::testing::ValuesIn(writeCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileWriteSequence, WritesAndDeletesAddUpToExactBytes)
 {
@@ -263,15 +270,21 @@ TEST(ProfileWriteSequence, WritesAndDeletesAddUpToExactBytes)
         std::optional<QString> value;
     };
     const Step steps[] = {
-        {Section, "Left", "10"},     {Section, "Top", "20"},      {"Other", "Mode", "on"},
-        {Section, "LEFT", "11"},     {Section, "Top", std::nullopt}, {Section, "Title", ""},
-        {"Other", "Mode", std::nullopt}, {Section, "Width", "3\n4"}, {"Other", "Mode", std::nullopt},
+        { Section, "Left", "10" },
+        { Section, "Top", "20" },
+        { "Other", "Mode", "on" },
+        { Section, "LEFT", "11" },
+        { Section, "Top", std::nullopt },
+        { Section, "Title", "" },
+        { "Other", "Mode", std::nullopt },
+        { Section, "Width", "3\n4" },
+        { "Other", "Mode", std::nullopt },
     };
     for (const Step& step : steps)
         ASSERT_TRUE(PrivateProfile::write(step.section, step.key, step.value, file));
 
     EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=11\nTitle=\nWidth=3 4\n[Other]\n");
-    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
 TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
@@ -280,7 +293,7 @@ TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
     const QString file = folder.filePath(FileName);
     folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=10\n");
     const auto inode = [&] {
-        struct stat st {};
+        struct stat st { };
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
     };
     const auto original = inode();
@@ -300,7 +313,7 @@ struct BadName {
     QString key;
 };
 
-class ProfileWriteBadName : public ::testing::TestWithParam<BadName> {};
+class ProfileWriteBadName : public ::testing::TestWithParam<BadName> { };
 
 TEST_P(ProfileWriteBadName, IsRefusedAndLeavesTheFile)
 {
@@ -314,13 +327,11 @@ TEST_P(ProfileWriteBadName, IsRefusedAndLeavesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteBadName,
-                         ::testing::Values(BadName{"EmptyKey", Section, " "}, BadName{"KeyWithEquals", Section, "a=b"},
-                                           BadName{"KeyLikeASection", Section, "[Left"},
-                                           BadName{"KeyWithLineBreak", Section, "Le\nft"},
-                                           BadName{"EmptySection", "", "Left"},
-                                           BadName{"SectionWithBracket", "Soft]ware", "Left"},
-                                           BadName{"SectionWithLineBreak", "Soft\r\nware", "Left"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(BadName { "EmptyKey", Section, " " }, BadName { "KeyWithEquals", Section, "a=b" },
+        BadName { "KeyLikeASection", Section, "[Left" }, BadName { "KeyWithLineBreak", Section, "Le\nft" },
+        BadName { "EmptySection", "", "Left" }, BadName { "SectionWithBracket", "Soft]ware", "Left" },
+        BadName { "SectionWithLineBreak", "Soft\r\nware", "Left" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Several copies of the program at once
@@ -332,15 +343,15 @@ TEST(ProfileConcurrency, TwoProcessesWritingAtOnceLoseNothingAndReadersSeeWholeF
     folder.writeFile(FileName, "[Software\\Ambrel]\nAnchor=present\nShared=none\n\n[Other]\nTail=end\n");
     constexpr int Count = 200;
 
-    QProcess* a = startWriter({"storm", file, Section, "A", QString::number(Count)});
-    QProcess* b = startWriter({"storm", file, Section, "B", QString::number(Count)});
+    QProcess* a = startWriter({ "storm", file, Section, "A", QString::number(Count) });
+    QProcess* b = startWriter({ "storm", file, Section, "B", QString::number(Count) });
     int reads = 0;
     int torn = 0;
     do {
         ++reads;
-        if (PrivateProfile::read(Section, "Anchor", file) != "present" ||
-            PrivateProfile::read(Section, "Shared", file).isEmpty() ||
-            PrivateProfile::read("Other", "Tail", file) != "end")
+        if (PrivateProfile::read(Section, "Anchor", file) != "present"
+            || PrivateProfile::read(Section, "Shared", file).isEmpty()
+            || PrivateProfile::read("Other", "Tail", file) != "end")
             ++torn;
         a->waitForFinished(0);
         b->waitForFinished(0);
@@ -374,7 +385,7 @@ TEST(ProfileConcurrency, TwoProcessesWritingAtOnceLoseNothingAndReadersSeeWholeF
     }
     EXPECT_EQ(names.size(), size_t(keyLines));
     EXPECT_TRUE(folder.readFile(FileName).endsWith("\n\n[Other]\nTail=end\n"));
-    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
 struct StaleLock {
@@ -382,7 +393,7 @@ struct StaleLock {
     std::function<void(const QString& file)> leave;
 };
 
-class ProfileStaleLock : public ::testing::TestWithParam<StaleLock> {};
+class ProfileStaleLock : public ::testing::TestWithParam<StaleLock> { };
 
 TEST_P(ProfileStaleLock, DoesNotBlockWrites)
 {
@@ -394,27 +405,25 @@ TEST_P(ProfileStaleLock, DoesNotBlockWrites)
 
     EXPECT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
     EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
-    EXPECT_EQ(entries(folder.path()), QStringList{FileName});
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileStaleLock,
-    ::testing::Values(
-        StaleLock{"KilledWhileHoldingIt",
-                  [](const QString& file) {
-                      const WriterRun run = runWriter({"hold-lock-and-die", file});
-                      ASSERT_EQ(run.status, QProcess::CrashExit) << run.errors.toStdString();
-                  }},
-        StaleLock{"LeftByAProcessThatNoLongerExists",
-                  [](const QString& file) {
-                      // Above the largest pid the system hands out, so surely not running.
-                      QFile maxPid("/proc/sys/kernel/pid_max");
-                      ASSERT_TRUE(maxPid.open(QIODevice::ReadOnly));
-                      const qint64 deadPid = maxPid.readAll().trimmed().toLongLong() + 1;
-                      QFile lock(file + ".lock");
-                      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-                      lock.write(QByteArray::number(deadPid) + "\nambrel\n\n");
-                  }}),
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileStaleLock,
+    ::testing::Values(StaleLock { "KilledWhileHoldingIt",
+                          [](const QString& file) {
+                              const WriterRun run = runWriter({ "hold-lock-and-die", file });
+                              ASSERT_EQ(run.status, QProcess::CrashExit) << run.errors.toStdString();
+                          } },
+        StaleLock { "LeftByAProcessThatNoLongerExists",
+            [](const QString& file) {
+                // Above the largest pid the system hands out, so surely not running.
+                QFile maxPid("/proc/sys/kernel/pid_max");
+                ASSERT_TRUE(maxPid.open(QIODevice::ReadOnly));
+                const qint64 deadPid = maxPid.readAll().trimmed().toLongLong() + 1;
+                QFile lock(file + ".lock");
+                ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+                lock.write(QByteArray::number(deadPid) + "\nambrel\n\n");
+            } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -490,9 +499,8 @@ class SharedFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                              QFile::ExeOther;
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         ASSERT_TRUE(QFile::setPermissions(m_folder.path(), everyone));
     }
 
@@ -511,17 +519,17 @@ TEST_F(SharedFolder, WriterAsNobodyWritesWherePermitted)
 {
     const QString file = m_folder.filePath(FileName);
     m_folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
-                                                QFile::WriteOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
 
-    const WriterRun run = runWriter({"--as-nobody", "set", file, Section, "Left", "2"});
+    const WriterRun run = runWriter({ "--as-nobody", "set", file, Section, "Left", "2" });
 
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 0) << run.errors.toStdString();
     EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
 }
 
-class ProfileWriteFailureInWriter : public SharedFolder, public ::testing::WithParamInterface<FailureCase> {};
+class ProfileWriteFailureInWriter : public SharedFolder, public ::testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
 {
@@ -530,7 +538,7 @@ TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
     c.prepare(m_folder);
     const auto before = snapshot(m_folder.path());
 
-    const WriterRun run = runWriter(c.options + QStringList{"set", file, Section, "Left", "2"});
+    const WriterRun run = runWriter(c.options + QStringList { "set", file, Section, "Left", "2" });
 
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 1) << run.errors.toStdString();
@@ -540,31 +548,29 @@ TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
 
 const QByteArray OldFile = "[Software\\Ambrel]\n; kept as it is\nLeft=1\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileWriteFailureInWriter,
-    ::testing::Values(
-        FailureCase{"FolderInPlaceOfTheFile", {"--as-nobody"},
-                    [](const TempSettingsFolder& folder) { ASSERT_TRUE(QDir(folder.path()).mkdir(FileName)); }},
-        FailureCase{"ReadOnlyFile", {"--as-nobody"},
-                    [](const TempSettingsFolder& folder) {
-                        folder.writeFile(FileName, OldFile);
-                        ASSERT_TRUE(QFile::setPermissions(folder.filePath(FileName),
-                                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-                    }},
-        FailureCase{"ReadOnlyFolder", {"--as-nobody"},
-                    [](const TempSettingsFolder& folder) {
-                        folder.writeFile(FileName, OldFile);
-                        const auto readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
-                        ASSERT_TRUE(QFile::setPermissions(folder.filePath(FileName), readWrite));
-                        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
-                                                                             QFile::ReadGroup | QFile::ExeGroup |
-                                                                             QFile::ReadOther | QFile::ExeOther));
-                    }},
-        FailureCase{"DiskFull", {"--file-size-limit", "4096"},
-                    [](const TempSettingsFolder& folder) {
-                        folder.writeFile(FileName, OldFile + "Padding=" + QByteArray(8192, 'p') + "\n");
-                    }}),
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteFailureInWriter,
+    ::testing::Values(FailureCase { "FolderInPlaceOfTheFile", { "--as-nobody" },
+                          [](const TempSettingsFolder& folder) { ASSERT_TRUE(QDir(folder.path()).mkdir(FileName)); } },
+        FailureCase { "ReadOnlyFile", { "--as-nobody" },
+            [](const TempSettingsFolder& folder) {
+                folder.writeFile(FileName, OldFile);
+                ASSERT_TRUE(QFile::setPermissions(
+                    folder.filePath(FileName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            } },
+        FailureCase { "ReadOnlyFolder", { "--as-nobody" },
+            [](const TempSettingsFolder& folder) {
+                folder.writeFile(FileName, OldFile);
+                const auto readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                    | QFile::ReadOther | QFile::WriteOther;
+                ASSERT_TRUE(QFile::setPermissions(folder.filePath(FileName), readWrite));
+                ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::ExeOther));
+            } },
+        FailureCase { "DiskFull", { "--file-size-limit", "4096" },
+            [](const TempSettingsFolder& folder) {
+                folder.writeFile(FileName, OldFile + "Padding=" + QByteArray(8192, 'p') + "\n");
+            } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A real full disk: a tiny memory file system, where the system allows mounting one.

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QStringList>
-
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
@@ -29,9 +28,10 @@ constexpr uid_t NobodyId = 65534;
 
 int usage()
 {
-    std::fprintf(stderr, "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] "
-                         "set FILE SECTION KEY VALUE | storm FILE SECTION PREFIX COUNT | "
-                         "hold-lock-and-die FILE\n");
+    std::fprintf(stderr,
+        "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] "
+        "set FILE SECTION KEY VALUE | storm FILE SECTION PREFIX COUNT | "
+        "hold-lock-and-die FILE\n");
     return 2;
 }
 
@@ -46,7 +46,7 @@ bool limitFileSize(long long bytes)
 {
     // Past the limit a write fails with EFBIG instead of the process being killed.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
+    rlimit limit {};
     limit.rlim_cur = static_cast<rlim_t>(bytes);
     limit.rlim_max = static_cast<rlim_t>(bytes);
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;

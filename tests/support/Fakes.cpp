@@ -1,8 +1,7 @@
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 ManualTimer::~ManualTimer()
@@ -22,7 +21,7 @@ std::vector<ManualTimer*> ManualTimerFactory::withInterval(int intervalMs) const
 {
     std::vector<ManualTimer*> result;
     std::copy_if(m_timers.begin(), m_timers.end(), std::back_inserter(result),
-                 [intervalMs](ManualTimer* t) { return t->interval() == intervalMs; });
+        [intervalMs](ManualTimer* t) { return t->interval() == intervalMs; });
     return result;
 }
 

@@ -89,7 +89,7 @@ public:
     double logicalDpiY() const override { return dpiY; }
     QList<QRect> screenGeometries() const override { return screens; }
 
-    QList<QRect> screens{QRect(0, 0, 1920, 1080)};
+    QList<QRect> screens { QRect(0, 0, 1920, 1080) };
     double dpiX = 96;
     double dpiY = 96;
 };

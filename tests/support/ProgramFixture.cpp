@@ -27,7 +27,7 @@ ProgramFixture::~ProgramFixture()
 void ProgramFixture::start(const QString& argument)
 {
     program = std::make_unique<ambrel::Program>(
-        ambrel::Services{*cairo, boxes, shell, sounds, display, folders, dataFolder}, argument);
+        ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder }, argument);
     program->main_routine();
 }
 
@@ -107,8 +107,8 @@ void ProgramFixture::doubleClick(QPoint pos)
 void ProgramFixture::wheel(QPoint pos, int angleDeltaY, Qt::KeyboardModifiers modifiers)
 {
     QWidget* w = form().window();
-    QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(
+        pos, w->mapToGlobal(pos), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
 }
 

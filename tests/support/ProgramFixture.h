@@ -7,9 +7,8 @@
 #include "support/QtPrinters.h"
 #include "support/TempSettingsFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <QPoint>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace ambrel {

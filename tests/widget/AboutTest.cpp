@@ -1,6 +1,5 @@
-#include "support/ProgramFixture.h"
-
 #include "commands/MenuForm.h"
+#include "support/ProgramFixture.h"
 #include "widget/cwAbout.h"
 
 #include <QAction>
@@ -58,7 +57,7 @@ TEST_F(About, FadesInOverTwentyTicksToExactlyOne)
 
 TEST_F(About, ClickFadesOutOverTwentyTicksToExactlyZeroAndHides)
 {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
         SCOPED_TRACE(button);
         openAbout();
         ASSERT_EQ(fireUntilStopped(fadeIn(), 100), 20);
@@ -125,18 +124,17 @@ TEST_F(About, ClickDuringTheFadeInTurnsItAround)
 
 TEST_F(About, VersionLineIsPushedRightByBlanks)
 {
-    const QString expected = QString(124, QLatin1Char(' ')) + QStringLiteral("version ") +
-                             QString::number(AMBREL_VERSION_MAJOR) + QLatin1Char('.') +
-                             QString::number(AMBREL_VERSION_MINOR) + QLatin1Char('.') +
-                             QString::number(AMBREL_VERSION_REVISION);
+    const QString expected = QString(124, QLatin1Char(' ')) + QStringLiteral("version ")
+        + QString::number(AMBREL_VERSION_MAJOR) + QLatin1Char('.') + QString::number(AMBREL_VERSION_MINOR)
+        + QLatin1Char('.') + QString::number(AMBREL_VERSION_REVISION);
     EXPECT_EQ(ambrel::cwAbout::versionText(), expected);
 }
 
-class AboutPlacement : public ProgramFixture {};
+class AboutPlacement : public ProgramFixture { };
 
 TEST_F(AboutPlacement, PanelIsCentredOnThePrimaryScreenInPixels)
 {
-    display.screens = {QRect(0, 0, 1600, 1275), QRect(1600, 0, 1920, 1080)};
+    display.screens = { QRect(0, 0, 1600, 1275), QRect(1600, 0, 1920, 1080) };
     display.dpiX = 144; // twips play no part
     display.dpiY = 144;
     start();

@@ -1,5 +1,4 @@
 #include "support/ProgramFixture.h"
-
 #include "widget/cwTovin.h"
 
 using namespace testsupport;
@@ -26,10 +25,13 @@ TEST_F(Face, ZoomIsKeptWithinItsLimitsAndComparedBeforeThem)
         bool repaint;
     };
     const Case cases[] = {
-        {0.25, 1.25, 1.2, true},  {0.25, 0.01, 0.05, true}, {0.25, 1.2, 1.2, true},
-        {0.25, 0.05, 0.05, true}, {0.25, 0.25, 0.25, false},
+        { 0.25, 1.25, 1.2, true },
+        { 0.25, 0.01, 0.05, true },
+        { 0.25, 1.2, 1.2, true },
+        { 0.25, 0.05, 0.05, true },
+        { 0.25, 0.25, 0.25, false },
         // The comparison is made before the limits: writing 5 over 1.2 still repaints.
-        {1.2, 5.0, 1.2, true},
+        { 1.2, 5.0, 1.2, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.write);
@@ -64,14 +66,14 @@ TEST_F(Face, CtrlWheelResizesAndStoresTheSizeAtOnce)
         const char* gaugeSize;
     };
     const Case cases[] = {
-        {"down", -120, Qt::ControlModifier, "0", 0.27, "27"},
-        {"down", 120, Qt::ControlModifier, "0", 0.23, "23"},
-        {"up", -120, Qt::ControlModifier, "0", 0.23, "23"},
-        {"down", -360, Qt::ControlModifier, "0", 0.31, "31"},
-        {"down", -120, Qt::ControlModifier | Qt::ShiftModifier, "0", 0.25, "25"},
-        {"down", -120, Qt::ControlModifier | Qt::AltModifier, "0", 0.25, "25"},
-        {"down", -120, Qt::NoModifier, "0", 0.25, "25"},
-        {"down", -120, Qt::ControlModifier, "1", 0.25, "25"},
+        { "down", -120, Qt::ControlModifier, "0", 0.27, "27" },
+        { "down", 120, Qt::ControlModifier, "0", 0.23, "23" },
+        { "up", -120, Qt::ControlModifier, "0", 0.23, "23" },
+        { "down", -360, Qt::ControlModifier, "0", 0.31, "31" },
+        { "down", -120, Qt::ControlModifier | Qt::ShiftModifier, "0", 0.25, "25" },
+        { "down", -120, Qt::ControlModifier | Qt::AltModifier, "0", 0.25, "25" },
+        { "down", -120, Qt::NoModifier, "0", 0.25, "25" },
+        { "down", -120, Qt::ControlModifier, "1", 0.25, "25" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angleDelta);
@@ -107,10 +109,10 @@ TEST_F(Face, DrawsThePictureWhereTheZoomPutsItWithItsOpacity)
     };
     const Case cases[] = {
         // At 0.25 the picture covers 3.75..146.25 across and 6.75..149.25 down.
-        {0.25, 1.0, QPoint(75, 78), QPoint(160, 78), 255},
-        {0.25, 0.5, QPoint(75, 78), QPoint(75, 160), 128},
+        { 0.25, 1.0, QPoint(75, 78), QPoint(160, 78), 255 },
+        { 0.25, 0.5, QPoint(75, 78), QPoint(75, 160), 128 },
         // At 1.2 it ends at 702 across and 716.4 down.
-        {1.2, 1.0, QPoint(360, 374), QPoint(720, 374), 255},
+        { 1.2, 1.0, QPoint(360, 374), QPoint(720, 374), 255 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);

@@ -1,7 +1,7 @@
-#include "support/ProgramFixture.h"
+#include "widget/HelpSplash.h"
 
 #include "commands/MenuForm.h"
-#include "widget/HelpSplash.h"
+#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,14 +29,14 @@ TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
         bool rotated;
     };
     const Case cases[] = {
-        {"96 dpi", 96, QSize(681, 514), false},
-        {"144 dpi", 144, QSize(1022, 771), false},
+        { "96 dpi", 96, QSize(681, 514), false },
+        { "144 dpi", 144, QSize(1022, 771), false },
         // The help keeps to the screen measured at start, not to the size seen since.
-        {"after a rotation", 96, QSize(681, 514), true},
+        { "after a rotation", 96, QSize(681, 514), true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        display.screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        display.screens = { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
         display.dpiX = c.dpi;
         display.dpiY = c.dpi;
         start();
@@ -51,7 +51,7 @@ TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
         // Centred to within the rounding to whole pixels.
         EXPECT_NEAR(helpWindow()->x(), (1920 - c.size.width()) / 2.0, 0.5);
         EXPECT_NEAR(helpWindow()->y(), (1080 - c.size.height()) / 2.0, 0.5);
-        EXPECT_EQ(sounds.played, QStringList{sound("till.wav")});
+        EXPECT_EQ(sounds.played, QStringList { sound("till.wav") });
         program.reset();
         processEvents();
         sounds.played.clear();
@@ -74,7 +74,7 @@ TEST_F(HelpSplash, ClickOnThePictureClosesItWithASound)
     sounds.played.clear();
     QTest::mouseClick(helpWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     EXPECT_FALSE(helpWindow()->isVisible());
-    EXPECT_EQ(sounds.played, QStringList{sound("ting.wav")});
+    EXPECT_EQ(sounds.played, QStringList { sound("ting.wav") });
 
     // The same window opens again.
     QWidget* closed = helpWindow();

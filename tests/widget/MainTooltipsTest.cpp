@@ -1,12 +1,11 @@
 #include "support/ProgramFixture.h"
-
 #include "widget/cwTovin.h"
 
 using namespace testsupport;
 
 namespace {
 
-class MainTooltips : public ProgramFixture {};
+class MainTooltips : public ProgramFixture { };
 
 TEST_F(MainTooltips, FaceHasItsTooltipOnlyWhenTooltipsAreOn)
 {
@@ -15,10 +14,8 @@ TEST_F(MainTooltips, FaceHasItsTooltipOnlyWhenTooltipsAreOn)
         QString tooltip;
     };
     const Case cases[] = {
-        {"enableTooltips=1\n", "Use CTRL+mouse scrollwheel up/down to resize."},
-        {"enableTooltips=0\n", ""},
-        {"enableTooltips=yes\n", ""},
-        {"", "Use CTRL+mouse scrollwheel up/down to resize."}, // on by default
+        { "enableTooltips=1\n", "Use CTRL+mouse scrollwheel up/down to resize." }, { "enableTooltips=0\n", "" },
+        { "enableTooltips=yes\n", "" }, { "", "Use CTRL+mouse scrollwheel up/down to resize." }, // on by default
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -38,8 +35,8 @@ TEST_F(MainTooltips, TooltipsTakeThePreferencesFont)
         double size;
     };
     const Case cases[] = {
-        {"prefsFont=DejaVu Sans\nprefsFontSize=11\n", "DejaVu Sans", 11},
-        {"", "times new roman", 8},
+        { "prefsFont=DejaVu Sans\nprefsFontSize=11\n", "DejaVu Sans", 11 },
+        { "", "times new roman", 8 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());

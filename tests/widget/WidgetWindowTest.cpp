@@ -1,5 +1,4 @@
 #include "support/ProgramFixture.h"
-
 #include "widget/cwTovin.h"
 
 using namespace testsupport;
@@ -29,7 +28,7 @@ protected:
 
 TEST_F(WidgetWindow, DraggingWithAnyButtonMovesTheWindowAndReleaseStoresItsPlace)
 {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::MiddleButton }) {
         SCOPED_TRACE(int(button));
         form().Move(300, 200);
         drag(QPoint(60, 70), QPoint(112, -30), button);
@@ -67,7 +66,7 @@ TEST_F(WidgetWindow, LockedWidgetNeitherMovesNorStoresButStillDoubleClicks)
     EXPECT_EQ(form().Left(), 300);
     EXPECT_EQ(fileKey("maximiseFormX"), "300");
     doubleClick(QPoint(60, 70));
-    EXPECT_EQ(shell.ran, QStringList{"gedit"});
+    EXPECT_EQ(shell.ran, QStringList { "gedit" });
 }
 
 TEST_F(WidgetWindow, IgnoreMouseStopsDraggingButReleaseStillStoresThePlace)
@@ -100,17 +99,17 @@ TEST_F(WidgetWindow, DoubleClickRunsTheCommandOrOpensTheFileAfterAModifier)
         QStringList opened;
     };
     const Case cases[] = {
-        {"gedit %userprofile%/notes.txt", "", Qt::Key_unknown, {"gedit /home/amber/notes.txt"}, {}},
-        {"ls %systemroot% %userprofile%", "", Qt::Key_unknown, {"ls /sys/root /home/amber"}, {}},
-        {"ls %USERPROFILE%", "", Qt::Key_unknown, {"ls %USERPROFILE%"}, {}}, // other cases stay
-        {"  gedit", "", Qt::Key_unknown, {"  gedit"}, {}},                    // leading blanks kept
-        {"   ", "", Qt::Key_unknown, {}, {}},
-        {"", "", Qt::Key_unknown, {}, {}},
-        {"gedit", "/home/amber/a.txt", Qt::Key_Shift, {}, {"/home/amber/a.txt"}},
-        {"gedit", "/home/amber/a.txt", Qt::Key_Control, {}, {"/home/amber/a.txt"}},
-        {"gedit", "/home/amber/a.txt", Qt::Key_A, {"gedit"}, {}}, // a plain key disarms it
+        { "gedit %userprofile%/notes.txt", "", Qt::Key_unknown, { "gedit /home/amber/notes.txt" }, {} },
+        { "ls %systemroot% %userprofile%", "", Qt::Key_unknown, { "ls /sys/root /home/amber" }, {} },
+        { "ls %USERPROFILE%", "", Qt::Key_unknown, { "ls %USERPROFILE%" }, {} }, // other cases stay
+        { "  gedit", "", Qt::Key_unknown, { "  gedit" }, {} }, // leading blanks kept
+        { "   ", "", Qt::Key_unknown, {}, {} },
+        { "", "", Qt::Key_unknown, {}, {} },
+        { "gedit", "/home/amber/a.txt", Qt::Key_Shift, {}, { "/home/amber/a.txt" } },
+        { "gedit", "/home/amber/a.txt", Qt::Key_Control, {}, { "/home/amber/a.txt" } },
+        { "gedit", "/home/amber/a.txt", Qt::Key_A, { "gedit" }, {} }, // a plain key disarms it
         // The file of a Shift + double-click does not depend on a command being set.
-        {"", "/home/amber/a.txt", Qt::Key_Shift, {}, {"/home/amber/a.txt"}},
+        { "", "/home/amber/a.txt", Qt::Key_Shift, {}, { "/home/amber/a.txt" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -136,8 +135,8 @@ TEST_F(WidgetWindow, ShiftDoubleClickOpensTheFileOnceThenTheCommandRunsAgain)
     keyPress(Qt::Key_Shift);
     doubleClick(QPoint(60, 70));
     doubleClick(QPoint(60, 70));
-    EXPECT_EQ(shell.opened, QStringList{"/tmp/plan.txt"});
-    EXPECT_EQ(shell.ran, QStringList{"gedit"});
+    EXPECT_EQ(shell.opened, QStringList { "/tmp/plan.txt" });
+    EXPECT_EQ(shell.ran, QStringList { "gedit" });
 }
 
 } // namespace

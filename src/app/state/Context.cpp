@@ -10,16 +10,16 @@ QString Context::fGetINISetting(const QString& section, const QString& key, cons
 {
     QString value;
     trap(QStringLiteral("fGetINISetting of module module1"),
-         [&] { value = platform::PrivateProfile::read(section, key, file); });
+        [&] { value = platform::PrivateProfile::read(section, key, file); });
     return value;
 }
 
-void Context::sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
-                             const QString& file)
+void Context::sPutINISetting(
+    const QString& section, const QString& key, const std::optional<QString>& value, const QString& file)
 {
     // A failed write keeps the old file intact; the store itself logs it.
     trap(QStringLiteral("sPutINISetting of module module1"),
-         [&] { platform::PrivateProfile::write(section, key, value, file); });
+        [&] { platform::PrivateProfile::write(section, key, value, file); });
 }
 
 void Context::reportError(int number, const QString& description, const QString& tail)

@@ -45,8 +45,8 @@ public:
     // The value of a key; "" for an absent key, section or file.
     QString fGetINISetting(const QString& section, const QString& key, const QString& file);
     // Writes a key; std::nullopt removes it. A write that fails leaves the file as it was.
-    void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
-                        const QString& file);
+    void sPutINISetting(
+        const QString& section, const QString& key, const std::optional<QString>& value, const QString& file);
 
     // The same for a key of the program's own section and file.
     QString readKey(const QString& key) { return fGetINISetting(g.gblSettingsSection, key, g.gblSettingsFile); }

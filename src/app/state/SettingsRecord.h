@@ -51,9 +51,9 @@ struct SettingsRecord {
 struct SettingDefinition {
     const char* key;
     QString SettingsRecord::*field;
-    const char* defaultValue;  // nullptr: the field stays empty
-    bool readFromFile;         // false: reading sets the field to its default instead
-    bool writtenBySave;        // whether saving the preferences writes the key
+    const char* defaultValue; // nullptr: the field stays empty
+    bool readFromFile; // false: reading sets the field to its default instead
+    bool writtenBySave; // whether saving the preferences writes the key
 };
 
 std::span<const SettingDefinition> settingsTable();

@@ -26,13 +26,13 @@ void getToolSettingsFile(Context& ctx)
         g.gblSettingsDir = fSpecialFolder(ctx, 26) + g.gblFolderSuffix;
         g.gblSettingsFile = g.gblSettingsDir + QStringLiteral("/settings.ini");
         if (!support::fDirExists(g.gblSettingsDir) && !QDir().mkdir(g.gblSettingsDir))
-            throw support::ProcedureError(support::ErrPathAccess,
-                                          QStringLiteral("Path/File access error: ") + g.gblSettingsDir);
+            throw support::ProcedureError(
+                support::ErrPathAccess, QStringLiteral("Path/File access error: ") + g.gblSettingsDir);
         if (!support::fFExists(g.gblSettingsFile)) {
             QFile file(g.gblSettingsFile);
             if (!file.open(QIODevice::WriteOnly))
-                throw support::ProcedureError(support::ErrPathAccess,
-                                              QStringLiteral("Path/File access error: ") + g.gblSettingsFile);
+                throw support::ProcedureError(
+                    support::ErrPathAccess, QStringLiteral("Path/File access error: ") + g.gblSettingsFile);
         }
     });
 }

@@ -32,8 +32,8 @@ void DrawingContext::ScaleDrawings(double sx, double sy)
     m_painter.scale(sx, sy);
 }
 
-void DrawingContext::RenderSurfaceContent(const QString& key, double x, double y, double width, double height,
-                                          double alpha)
+void DrawingContext::RenderSurfaceContent(
+    const QString& key, double x, double y, double width, double height, double alpha)
 {
     const QImage* image = m_images.image(key);
     if (!image || alpha <= 0.0)
@@ -70,8 +70,8 @@ void DrawingContext::SelectFont(const QFont& font, unsigned int colour)
     m_painter.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
 }
 
-void DrawingContext::DrawText(double x, double y, double width, double height, const QString& text, int alignment,
-                              double alpha)
+void DrawingContext::DrawText(
+    double x, double y, double width, double height, const QString& text, int alignment, double alpha)
 {
     if (alpha <= 0.0)
         return;

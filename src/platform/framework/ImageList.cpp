@@ -8,14 +8,14 @@ namespace fw {
 bool ImageList::AddImage(const QString& key, const QString& file)
 {
     const QFileInfo info(file);
-    const QString hiDpi = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
-                          + info.suffix();
-    for (const auto& [path, ratio] : {std::pair{hiDpi, 2.0}, std::pair{file, 1.0}}) {
+    const QString hiDpi
+        = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+    for (const auto& [path, ratio] : { std::pair { hiDpi, 2.0 }, std::pair { file, 1.0 } }) {
         if (ratio > 1.0 && m_devicePixelRatio <= 1.0)
             continue;
         QImageReader reader(path);
         if (QFileInfo(path).isFile() && reader.canRead()) {
-            m_images.insert(key, Entry{path, ratio, {}, {}});
+            m_images.insert(key, Entry { path, ratio, {}, {} });
             return true;
         }
     }

@@ -11,21 +11,35 @@ int keyCodeFromQt(int qtKey)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return KeyF1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Backspace: return KeyBack;
-    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Backspace:
+        return KeyBack;
+    case Qt::Key_Tab:
+        return KeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyReturn;
-    case Qt::Key_Shift: return KeyShift;
-    case Qt::Key_Control: return KeyControl;
-    case Qt::Key_Alt: return KeyMenu;
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_Space: return KeySpace;
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Delete: return KeyDelete;
-    default: return 0;
+    case Qt::Key_Enter:
+        return KeyReturn;
+    case Qt::Key_Shift:
+        return KeyShift;
+    case Qt::Key_Control:
+        return KeyControl;
+    case Qt::Key_Alt:
+        return KeyMenu;
+    case Qt::Key_Escape:
+        return KeyEscape;
+    case Qt::Key_Space:
+        return KeySpace;
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    case Qt::Key_Delete:
+        return KeyDelete;
+    default:
+        return 0;
     }
 }
 

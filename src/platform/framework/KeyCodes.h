@@ -4,9 +4,22 @@ namespace fw {
 
 // The key codes of the framework's KeyDown event.
 enum KeyCode {
-    KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyShift = 16, KeyControl = 17, KeyMenu = 18, KeyEscape = 27,
-    KeySpace = 32, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyDelete = 46,
-    KeyF1 = 112, KeyF5 = 116, KeyF12 = 123
+    KeyBack = 8,
+    KeyTab = 9,
+    KeyReturn = 13,
+    KeyShift = 16,
+    KeyControl = 17,
+    KeyMenu = 18,
+    KeyEscape = 27,
+    KeySpace = 32,
+    KeyLeft = 37,
+    KeyUp = 38,
+    KeyRight = 39,
+    KeyDown = 40,
+    KeyDelete = 46,
+    KeyF1 = 112,
+    KeyF5 = 116,
+    KeyF12 = 123
 };
 
 // Translates a Qt key into the framework's key code (letters and digits keep their

@@ -11,8 +11,8 @@ WidgetCollection::~WidgetCollection()
     RemoveAll();
 }
 
-WidgetBase& WidgetCollection::Add(WidgetBase& widget, const QString& key, double left, double top, double width,
-                                  double height)
+WidgetBase& WidgetCollection::Add(
+    WidgetBase& widget, const QString& key, double left, double top, double width, double height)
 {
     if (widget.m_parent)
         widget.m_parent->remove(widget);

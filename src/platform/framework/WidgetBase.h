@@ -15,8 +15,15 @@ class WidgetForm;
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftMask { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 // The MouseKeys of a wheel event: the buttons and keys held while the wheel turned.
-enum MouseKeys { MkLeftButton = 0x1, MkRightButton = 0x2, MkShift = 0x4, MkControl = 0x8, MkMiddleButton = 0x10,
-                 MkAlt = 0x100, MkMeta = 0x200 };
+enum MouseKeys {
+    MkLeftButton = 0x1,
+    MkRightButton = 0x2,
+    MkShift = 0x4,
+    MkControl = 0x8,
+    MkMiddleButton = 0x10,
+    MkAlt = 0x100,
+    MkMeta = 0x200
+};
 
 // The widgets placed in a form or inside another widget, by key.
 class WidgetCollection {
@@ -74,7 +81,7 @@ private:
     WidgetForm* m_form = nullptr;
     QString m_key;
     QRectF m_geometry;
-    WidgetCollection m_children{nullptr};
+    WidgetCollection m_children { nullptr };
     QString m_toolTip;
     QString m_fontName;
     double m_fontSize = 9;

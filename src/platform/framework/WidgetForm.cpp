@@ -1,10 +1,10 @@
 #include "platform/framework/WidgetForm.h"
 
+#include "platform/DeleteLater.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/FormWindow.h"
 #include "platform/framework/Framework.h"
 #include "platform/framework/KeyCodes.h"
-#include "platform/DeleteLater.h"
 #include "platform/linux/X11Window.h"
 
 #include <QEnterEvent>
@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
-
 #include <cstring>
 #include <vector>
 

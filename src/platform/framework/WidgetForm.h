@@ -79,7 +79,7 @@ private:
 
     Framework& m_framework;
     std::unique_ptr<FormWindow> m_window;
-    WidgetCollection m_widgets{this};
+    WidgetCollection m_widgets { this };
     QImage m_canvas;
     QRegion m_inputRegion;
     bool m_dirty = true;

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +10,7 @@
 namespace platform {
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
+int g_signalPipe[2] = { -1, -1 };
 
 void writeSignal(int)
 {
@@ -26,11 +25,11 @@ void onPoliteTermination(std::function<void()> handler)
 {
     auto shared = std::make_shared<std::function<void()>>(std::move(handler));
     if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = writeSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        for (int sig : { SIGTERM, SIGINT, SIGHUP })
             sigaction(sig, &action, nullptr);
     }
     if (g_signalPipe[0] >= 0) {

@@ -2,11 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-
+#include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
-
-#include <vector>
 
 namespace platform::x11 {
 namespace {
@@ -36,11 +34,10 @@ void setInputShape(QWindow* window, const QRegion& deviceRegion)
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(static_cast<size_t>(deviceRegion.rectCount()));
     for (const QRect& r : deviceRegion)
-        rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
-                         static_cast<uint16_t>(r.height())});
+        rects.push_back({ static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+            static_cast<uint16_t>(r.height()) });
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-                         static_cast<xcb_window_t>(window->winId()), 0, 0, static_cast<uint32_t>(rects.size()),
-                         rects.data());
+        static_cast<xcb_window_t>(window->winId()), 0, 0, static_cast<uint32_t>(rects.size()), rects.data());
     xcb_flush(c);
 }
 
@@ -51,12 +48,12 @@ void setSkipTaskbar(QWindow* window, bool skip)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t wmState = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_atom_t states[] = { atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER") };
 
     if (window->isVisible()) {
         // A mapped window asks the window manager.
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_client_message_event_t event{};
+        xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = id;
@@ -65,9 +62,8 @@ void setSkipTaskbar(QWindow* window, bool skip)
         event.data.data32[1] = states[0];
         event.data.data32[2] = states[1];
         event.data.data32[3] = 1;
-        xcb_send_event(c, 0, screen->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&event));
     } else {
         // An unmapped window carries the states in its property, merged with the others.
         auto cookie = xcb_get_property(c, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024);
@@ -83,7 +79,7 @@ void setSkipTaskbar(QWindow* window, bool skip)
         if (skip)
             atoms.insert(atoms.end(), std::begin(states), std::end(states));
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(atoms.size()), atoms.data());
+            static_cast<uint32_t>(atoms.size()), atoms.data());
     }
     xcb_flush(c);
 }

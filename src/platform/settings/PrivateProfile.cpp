@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
-
 #include <utility>
 
 namespace platform {
@@ -143,9 +142,9 @@ bool keyLine(QByteArrayView content, QByteArrayView* name, QByteArrayView* value
 }
 
 struct Location {
-    qsizetype header = -1;     // the line of the first matching section
+    qsizetype header = -1; // the line of the first matching section
     qsizetype sectionEnd = -1; // the first line after that section
-    qsizetype key = -1;        // the line of the first matching key in it
+    qsizetype key = -1; // the line of the first matching key in it
 };
 
 Location locate(const Document& doc, const QString& section)
@@ -194,8 +193,8 @@ bool validSection(const QString& section)
 
 bool validKey(const QString& key)
 {
-    return !key.isEmpty() && !key.startsWith(u'[') && !key.contains(u'=') && !key.contains(u'\n') &&
-           !key.contains(u'\r');
+    return !key.isEmpty() && !key.startsWith(u'[') && !key.contains(u'=') && !key.contains(u'\n')
+        && !key.contains(u'\r');
 }
 
 QByteArray valueBytes(QString value)
@@ -206,8 +205,7 @@ QByteArray valueBytes(QString value)
 }
 
 // Returns the file with the one edit made.
-QByteArray edited(const Document& doc, const QString& section, const QString& key,
-                  const std::optional<QString>& value)
+QByteArray edited(const Document& doc, const QString& section, const QString& key, const std::optional<QString>& value)
 {
     QByteArray result = doc.bytes();
     const QByteArray eol = doc.lineBreak();
@@ -342,8 +340,8 @@ QString PrivateProfile::read(const QString& section, const QString& key, const Q
     return text;
 }
 
-bool PrivateProfile::write(const QString& section, const QString& key, const std::optional<QString>& value,
-                           const QString& file)
+bool PrivateProfile::write(
+    const QString& section, const QString& key, const std::optional<QString>& value, const QString& file)
 {
     const QString wantedSection = trimBlanks(section);
     const QString wantedKey = trimBlanks(key);

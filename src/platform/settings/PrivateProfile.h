@@ -34,8 +34,8 @@ public:
     static QString read(const QString& section, const QString& key, const QString& file);
 
     // Returns false when the file could not be written; the old file is then untouched.
-    static bool write(const QString& section, const QString& key, const std::optional<QString>& value,
-                      const QString& file);
+    static bool write(
+        const QString& section, const QString& key, const std::optional<QString>& value, const QString& file);
 };
 
 } // namespace platform
