@@ -8,7 +8,7 @@ namespace platform {
 
 QString dataFolder()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
+    QString appDir = QCoreApplication::applicationDirPath();
     if (QFileInfo(appDir + QStringLiteral("/resources")).isDir())
         return appDir;
     return QDir::cleanPath(appDir + QStringLiteral("/../share/ambrel"));
