@@ -102,6 +102,20 @@ unhide)
     wait_for 2 '! grep -q "^unhide=" "$settings"' || fail "the request was not removed"
     kill -0 "$pid" || fail "the running widget ended"
     ;;
+about | help)
+    # About is the menu's first entry; the one-page help is the fifth (after a blank line).
+    downs=1
+    [ "$scenario" = help ] && downs=5
+    start_widget
+    [ "$(red_at 960 540)" -lt 30 ] || fail "something is drawn at the screen's centre already"
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    for _ in $(seq $downs); do xdotool key Down sleep 0.1; done
+    xdotool key Return
+    wait_for 5 '[ "$(red_at 960 540)" -gt 150 ]' || fail "the $scenario window did not open in the screen's centre"
+    xdotool mousemove 960 540 sleep 0.2 click 1
+    wait_for 5 '[ "$(red_at 960 540)" -lt 30 ]' || fail "a click did not close the $scenario window"
+    ;;
 *)
     fail "unknown scenario"
     ;;
