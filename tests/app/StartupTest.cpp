@@ -136,9 +136,19 @@ TEST_F(Startup, MissingPictureIsReportedAndTheWidgetStillStarts)
     EXPECT_EQ(form().inputRegion(), QRegion()); // nothing drawn, nothing takes the mouse
 }
 
+TEST_F(Startup, MissingConfigurationFolderIsMadeWithTheSettingsFolder)
+{
+    folders.folder = config.filePath(QStringLiteral("new-account/.config"));
+    start();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(QFileInfo(config.filePath(QStringLiteral("new-account/.config/Ambrel/settings.ini"))).isFile());
+    EXPECT_EQ(program->context().readKey(QStringLiteral("firstTimeRun")), "false");
+}
+
 TEST_F(Startup, UnreachableSettingsFolderIsReportedOnceAndTheWidgetStillStarts)
 {
-    folders.folder = config.filePath(QStringLiteral("missing/deeper"));
+    config.writeFile(QStringLiteral("blocker"), "a file where a folder should be");
+    folders.folder = config.filePath(QStringLiteral("blocker/.config"));
     start();
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 75 "));

@@ -25,7 +25,9 @@ void getToolSettingsFile(Context& ctx)
         Globals& g = ctx.g;
         g.gblSettingsDir = fSpecialFolder(ctx, 26) + g.gblFolderSuffix;
         g.gblSettingsFile = g.gblSettingsDir + QStringLiteral("/settings.ini");
-        if (!support::fDirExists(g.gblSettingsDir) && !QDir().mkdir(g.gblSettingsDir))
+        // The configuration folder itself may not exist yet on a new account, so the
+        // whole path is made, not just its last level.
+        if (!support::fDirExists(g.gblSettingsDir) && !QDir().mkpath(g.gblSettingsDir))
             throw support::ProcedureError(
                 support::ErrPathAccess, QStringLiteral("Path/File access error: ") + g.gblSettingsDir);
         if (!support::fFExists(g.gblSettingsFile)) {
