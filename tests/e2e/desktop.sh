@@ -116,6 +116,22 @@ about | help)
     xdotool mousemove 960 540 sleep 0.2 click 1
     wait_for 5 '[ "$(red_at 960 540)" -lt 30 ]' || fail "a click did not close the $scenario window"
     ;;
+window-manager)
+    # Under a real window manager: kept below the other windows and out of the taskbar, as
+    # the settings say, and still dragged exactly.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    printf 'windowLevel=0\nshowTaskbar=0\n' >>"$settings"
+    start_widget
+    states=$(xprop -id "$win" _NET_WM_STATE)
+    for state in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+        case "$states" in *"$state"*) ;; *) fail "$state missing: $states" ;; esac
+    done
+    xdotool mousemove $cx $cy sleep 0.2 mousedown 1 sleep 0.1 mousemove 300 260 sleep 0.1 \
+        mousemove 375 278 sleep 0.2 mouseup 1
+    wait_for 5 '[ "$(key maximiseFormX)" = " 300" ] && [ "$(key maximiseFormY)" = " 200" ]' ||
+        fail "position not stored after the drag"
+    ;;
 *)
     fail "unknown scenario"
     ;;
