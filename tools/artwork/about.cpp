@@ -119,12 +119,7 @@ void drawContents(QPainter &p)
 {
     // The face, with its shadow.
     const QRectF faceRect(W / 2 - 88, 36, 176, 176);
-    QRadialGradient shadow(faceRect.center() + QPointF(3, 6), 96);
-    shadow.setColorAt(0.82, QColor(60, 30, 0, 90));
-    shadow.setColorAt(1.0, QColor(60, 30, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(faceRect.center() + QPointF(3, 6), 96, 96);
+    drawSoftShadow(p, faceRect.center() + QPointF(3, 6), 96, 0.82, QColor(60, 30, 0, 90));
     drawFace(p, faceRect);
 
     const QString serif = QStringLiteral("DejaVu Serif");

@@ -91,16 +91,24 @@ QLinearGradient brassGradient(const QPointF &from, const QPointF &to)
     return g;
 }
 
+void drawSoftShadow(QPainter &p, const QPointF &centre, qreal r, qreal solidUntil, const QColor &colour)
+{
+    QRadialGradient shadow(centre, r);
+    shadow.setColorAt(solidUntil, colour);
+    QColor clear = colour;
+    clear.setAlpha(0);
+    shadow.setColorAt(1.0, clear);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(centre, r, r);
+}
+
 void drawRivet(QPainter &p, const QPointF &centre, qreal r)
 {
     p.save();
     p.setPen(Qt::NoPen);
     // Shadow, cast down and to the right.
-    QRadialGradient shadow(centre + QPointF(r * 0.25, r * 0.35), r * 1.45);
-    shadow.setColorAt(0.55, QColor(0, 0, 0, 110));
-    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.setBrush(shadow);
-    p.drawEllipse(centre + QPointF(r * 0.25, r * 0.35), r * 1.45, r * 1.45);
+    drawSoftShadow(p, centre + QPointF(r * 0.25, r * 0.35), r * 1.45, 0.55, QColor(0, 0, 0, 110));
     // The dome.
     QRadialGradient dome(centre - QPointF(r * 0.35, r * 0.4), r * 1.5);
     dome.setColorAt(0.0, QColor(0xff, 0xf6, 0xd6));

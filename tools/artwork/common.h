@@ -48,6 +48,10 @@ void maskToRoundedRect(QImage &image, const QRectF &rect, qreal radius);
 // A polished brass linear gradient across `rect` (light from the top left).
 QLinearGradient brassGradient(const QPointF &from, const QPointF &to);
 
+// A soft round shadow of radius `r` at `centre`: `colour` up to `solidUntil` of the
+// radius, fading to nothing at its edge. Leaves the pen off and the shadow as the brush.
+void drawSoftShadow(QPainter &p, const QPointF &centre, qreal r, qreal solidUntil, const QColor &colour);
+
 // A domed brass rivet of radius `r` at `centre`, with its small shadow.
 void drawRivet(QPainter &p, const QPointF &centre, qreal r);
 

@@ -210,12 +210,7 @@ void drawEngraving(QPainter &p)
 void drawMedallion(QPainter &p)
 {
     // Its shadow on the dial.
-    QRadialGradient shadow(QPointF(8, 16), 280);
-    shadow.setColorAt(0.80, QColor(50, 25, 0, 110));
-    shadow.setColorAt(1.0, QColor(50, 25, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(QPointF(8, 16), 280, 280);
+    drawSoftShadow(p, QPointF(8, 16), 280, 0.80, QColor(50, 25, 0, 110));
 
     // A brass collar.
     const QPainterPath collar = ring(248, 226);

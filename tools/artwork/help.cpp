@@ -241,12 +241,7 @@ void drawBadge(QPainter &p, const QPointF &c, const std::function<void(QPainter 
 {
     p.save();
     p.translate(c);
-    QRadialGradient shadow(QPointF(1, 2.5), 28);
-    shadow.setColorAt(0.8, QColor(60, 30, 0, 70));
-    shadow.setColorAt(1.0, QColor(60, 30, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(QPointF(1, 2.5), 28, 28);
+    drawSoftShadow(p, QPointF(1, 2.5), 28, 0.8, QColor(60, 30, 0, 70));
     p.setBrush(brassGradient(QPointF(-25, -25), QPointF(25, 25)));
     p.setPen(QPen(colour::brassDark, 1.0));
     p.drawEllipse(QPointF(0, 0), 25.5, 25.5);
