@@ -16,11 +16,6 @@
 
 namespace ambrel {
 
-Windows::Windows() = default;
-Windows::~Windows() = default;
-Windows::Windows(Windows&&) noexcept = default;
-Windows& Windows::operator=(Windows&&) noexcept = default;
-
 Lifecycle::Lifecycle(Context& ctx, Windows& windows, std::function<void()> mainRoutine)
     : m_ctx(ctx)
     , m_windows(windows)
@@ -46,14 +41,8 @@ void Lifecycle::Form_Unload()
     const QString tail = QStringLiteral("Form_Unload of Class Module cfMain");
     // A failure to store the position still unloads and ends the widget.
     m_ctx.trap(tail, [&] {
-        cfMain* host = m_windows.widgetHost.get();
-        if (!host || !host->tovinForm)
-            return;
-        SettingsRecord& s = m_ctx.g.settings;
-        s.maximiseFormX = fPositionText(host->tovinForm->Left());
-        s.maximiseFormY = fPositionText(host->tovinForm->Top());
-        m_ctx.writeKey(QStringLiteral("maximiseFormX"), s.maximiseFormX);
-        m_ctx.writeKey(QStringLiteral("maximiseFormY"), s.maximiseFormY);
+        if (m_windows.widgetHost)
+            m_windows.widgetHost->storePosition();
     });
     unloadAllForms(true);
 }

@@ -88,12 +88,19 @@ void cfMain::tovinForm_MouseUp(int, int, double, double)
             return;
         if (prefsVisible && prefsVisible())
             return;
-        SettingsRecord& s = m_ctx.g.settings;
-        s.maximiseFormX = fPositionText(tovinForm->Left());
-        s.maximiseFormY = fPositionText(tovinForm->Top());
-        m_ctx.writeKey(QStringLiteral("maximiseFormX"), s.maximiseFormX);
-        m_ctx.writeKey(QStringLiteral("maximiseFormY"), s.maximiseFormY);
+        storePosition();
     });
+}
+
+void cfMain::storePosition()
+{
+    if (!tovinForm)
+        return;
+    SettingsRecord& s = m_ctx.g.settings;
+    s.maximiseFormX = fPositionText(tovinForm->Left());
+    s.maximiseFormY = fPositionText(tovinForm->Top());
+    m_ctx.writeKey(QStringLiteral("maximiseFormX"), s.maximiseFormX);
+    m_ctx.writeKey(QStringLiteral("maximiseFormY"), s.maximiseFormY);
 }
 
 QString expandCommandMarkers(const QString& command)

@@ -39,6 +39,10 @@ public:
 
     QPointF mouseAnchor() const { return m_mouseAnchor; }
 
+    // Stores the widget window's place in maximiseFormX and maximiseFormY, in the record and
+    // in the file.
+    void storePosition();
+
 private:
     void tovinForm_MouseMove(int button, int shift, double x, double y);
     void tovinForm_MouseUp(int button, int shift, double x, double y);
