@@ -1,12 +1,13 @@
 #include "app/Program.h"
 
-#include "app/state/SettingsStore.h"
-#include "app/state/SettingsText.h"
+#include "commands/MainControls.h"
 #include "commands/MenuForm.h"
+#include "commands/PrefsWindow.h"
 #include "placement/Hiding.h"
 #include "placement/ScreenPlacement.h"
 #include "platform/framework/Framework.h"
-#include "prefs/PrefsWindow.h"
+#include "state/SettingsStore.h"
+#include "state/SettingsText.h"
 #include "widget/HelpSplash.h"
 #include "widget/MainTooltips.h"
 #include "widget/cwAbout.h"
@@ -44,7 +45,7 @@ void Program::main_routine()
         createFormOnCurrentDisplay();
         m_lifecycle.makeVisibleFormElements();
         determineScreenDimensions(m_ctx);
-        adjustMainControls();
+        adjustMainControls(m_ctx, m_windows);
         if (m_windows.widgetHost)
             mainScreen(m_ctx, *m_windows.widgetHost);
         handleUnhideMode(argument);
@@ -120,48 +121,6 @@ void Program::createFormOnCurrentDisplay()
     });
 }
 
-void Program::adjustMainControls()
-{
-    m_ctx.trap(tail("adjustMainControls"), [&] {
-        validateInputs(m_ctx);
-        const SettingsRecord& s = m_ctx.g.settings;
-        cfMain* host = m_windows.widgetHost.get();
-        cwTovin* face = host ? host->tovinWidget() : nullptr;
-        MenuForm* menu = m_windows.menuForm.get();
-        if (!host || !face || !menu)
-            return;
-
-        face->setZoom(fVal(s.gaugeSize) / 100.0);
-        face->setZoomDirection(
-            s.scrollWheelDirection == QLatin1String("0") ? QStringLiteral("up") : QStringLiteral("down"));
-        if (!face->Hidden()) {
-            face->setOpacity(fVal(s.opacity) / 100.0);
-            face->Widget().Refresh();
-        }
-
-        const bool functionsOn = s.gaugeFunctions == QLatin1String("1");
-        menu->mnuSwitchOff->setChecked(!functionsOn);
-        menu->mnuTurnFunctionsOn->setChecked(functionsOn);
-
-        const bool editable = s.debug == QLatin1String("1") && !s.defaultEditor.isEmpty();
-        if (editable)
-            menu->mnuEditWidget->setText(QStringLiteral("Edit Widget using ") + s.defaultEditor);
-        menu->mnuEditWidget->setVisible(editable);
-
-        const bool locked = s.preventDragging != QLatin1String("0");
-        menu->mnuLockWidget->setChecked(locked);
-        face->setLocked(locked);
-
-        if (host->tovinForm)
-            host->tovinForm->setShowInTaskbar(s.showTaskbar != QLatin1String("0"));
-        setWindowZordering(m_ctx, *host);
-        setMainTooltips(m_ctx, *face);
-        setHidingTime(m_ctx);
-        if (m_ctx.g.gblMinutesToHide > 0)
-            menu->mnuHideWidget->setText(QStringLiteral("Hide Widget for %1 min.").arg(m_ctx.g.gblMinutesToHide));
-    });
-}
-
 void Program::handleUnhideMode(const QString& argument)
 {
     const QString procedure = tail("handleUnhideMode");
@@ -169,7 +128,7 @@ void Program::handleUnhideMode(const QString& argument)
         return;
     m_ctx.trap(procedure, [&] {
         m_ctx.g.gblUnhide = QStringLiteral("true");
-        m_ctx.writeKey(QStringLiteral("unhide"), m_ctx.g.gblUnhide);
+        m_ctx.writeKey(keys::unhide, m_ctx.g.gblUnhide);
     });
     m_ctx.trap(procedure, [&] { m_lifecycle.Form_Unload(); });
 }
@@ -177,12 +136,12 @@ void Program::handleUnhideMode(const QString& argument)
 void Program::settingsTimer_Timer()
 {
     m_ctx.trap(QStringLiteral("settingsTimer_Timer of Form frmTimer"), [&] {
-        m_ctx.g.gblUnhide = m_ctx.readKey(QStringLiteral("unhide"));
+        m_ctx.g.gblUnhide = m_ctx.readKey(keys::unhide);
         if (m_ctx.g.gblUnhide != QLatin1String("true"))
             return;
         if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
             face->setHidden(false);
-        m_ctx.writeKey(QStringLiteral("unhide"), std::nullopt);
+        m_ctx.writeKey(keys::unhide, std::nullopt);
     });
 }
 
@@ -191,8 +150,7 @@ void Program::checkFirstTime()
     m_ctx.trap(tail("checkFirstTime"), [&] {
         if (m_ctx.g.settings.firstTimeRun != QLatin1String("true"))
             return;
-        m_ctx.g.settings.firstTimeRun = QStringLiteral("false");
-        m_ctx.writeKey(QStringLiteral("firstTimeRun"), m_ctx.g.settings.firstTimeRun);
+        m_ctx.store(&SettingsRecord::firstTimeRun, QStringLiteral("false"));
     });
 }
 

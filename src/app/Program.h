@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/Context.h"
 #include "commands/Lifecycle.h"
 #include "commands/Windows.h"
+#include "state/Context.h"
 
 #include <QString>
 
@@ -18,9 +18,6 @@ public:
     // The start-up sequence. Returns with the widget on the screen and the timers running,
     // or with the program ending (an "unhide" start).
     void main_routine();
-
-    // Applies the settings to the live widget and the menu.
-    void adjustMainControls();
 
     Context& context() { return m_ctx; }
     Windows& windows() { return m_windows; }

@@ -1,14 +1,15 @@
 #include "commands/Lifecycle.h"
 
-#include "app/state/Context.h"
-#include "app/state/SettingsText.h"
 #include "commands/MenuForm.h"
+#include "commands/PrefsWindow.h"
 #include "commands/Windows.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/framework/Framework.h"
-#include "prefs/PrefsWindow.h"
+#include "state/Context.h"
+#include "state/SettingsText.h"
+#include "state/Twips.h"
 #include "support/WebAddresses.h"
 #include "widget/HelpSplash.h"
 #include "widget/cwAbout.h"
@@ -31,8 +32,12 @@ void Lifecycle::makeVisibleFormElements()
     fw::WidgetForm& form = *host->tovinForm;
     const QString tail = QStringLiteral("makeVisibleFormElements of Module Module1");
     // The position comes straight from the file; each step goes on after a failure.
-    m_ctx.trap(tail, [&] { form.setLeft(fVal(m_ctx.readKey(QStringLiteral("maximiseFormX")))); });
-    m_ctx.trap(tail, [&] { form.setTop(fVal(m_ctx.readKey(QStringLiteral("maximiseFormY")))); });
+    m_ctx.trap(tail, [&] {
+        form.setLeft(fNumber(&SettingsRecord::maximiseFormX, m_ctx.readStored(&SettingsRecord::maximiseFormX)));
+    });
+    m_ctx.trap(tail, [&] {
+        form.setTop(fNumber(&SettingsRecord::maximiseFormY, m_ctx.readStored(&SettingsRecord::maximiseFormY)));
+    });
     m_ctx.trap(tail, [&] { form.Show(); });
 }
 
@@ -134,8 +139,8 @@ void Lifecycle::readPrefsPosition()
         if (!prefs)
             return;
         Globals& g = m_ctx.g;
-        g.gblPrefsFormXPos = m_ctx.readKey(QStringLiteral("formXPos"));
-        g.gblPrefsFormYPos = m_ctx.readKey(QStringLiteral("formYPos"));
+        g.gblPrefsFormXPos = m_ctx.readKey(keys::formXPos);
+        g.gblPrefsFormYPos = m_ctx.readKey(keys::formYPos);
         if (!g.gblPrefsFormXPos.isEmpty())
             prefs->setLeft(fVal(g.gblPrefsFormXPos));
         else
@@ -145,8 +150,8 @@ void Lifecycle::readPrefsPosition()
         } else {
             // The platform's own measure of the screen height, not the one taken at start.
             const platform::DisplayMetrics& display = m_ctx.services.display;
-            const double dpi = display.logicalDpiY() > 0 ? display.logicalDpiY() : 96.0;
-            const double screenHeightTwips = display.primaryGeometry().height() * 1440.0 / dpi;
+            const double screenHeightTwips = Twips::ofDpi(display.logicalDpiX(), display.logicalDpiY())
+                                                 .fromPixelsY(display.primaryGeometry().height());
             prefs->setTop(screenHeightTwips / 2.0 - prefs->Height() / 2.0);
         }
     });
@@ -161,8 +166,8 @@ void Lifecycle::writePrefsPosition()
         Globals& g = m_ctx.g;
         g.gblPrefsFormXPos = fGeneralNumber(prefs->Left());
         g.gblPrefsFormYPos = fGeneralNumber(prefs->Top());
-        m_ctx.writeKey(QStringLiteral("formXPos"), g.gblPrefsFormXPos);
-        m_ctx.writeKey(QStringLiteral("formYPos"), g.gblPrefsFormYPos);
+        m_ctx.writeKey(keys::formXPos, g.gblPrefsFormXPos);
+        m_ctx.writeKey(keys::formYPos, g.gblPrefsFormYPos);
     });
 }
 

@@ -1,12 +1,12 @@
 #include "commands/MenuForm.h"
 
-#include "app/state/Context.h"
 #include "commands/Lifecycle.h"
 #include "commands/Windows.h"
 #include "placement/Hiding.h"
 #include "platform/DeleteLater.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
+#include "state/Context.h"
 #include "support/FileTests.h"
 #include "support/WebAddresses.h"
 #include "widget/HelpSplash.h"
@@ -203,8 +203,7 @@ void MenuForm::setFunctions(bool on)
 {
     mnuSwitchOff->setChecked(!on);
     mnuTurnFunctionsOn->setChecked(on);
-    m_ctx.g.settings.gaugeFunctions = on ? QStringLiteral("1") : QStringLiteral("0");
-    m_ctx.writeKey(QStringLiteral("gaugeFunctions"), m_ctx.g.settings.gaugeFunctions);
+    m_ctx.store(&SettingsRecord::gaugeFunctions, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MenuForm::mnuSwitchOff_Click()
@@ -225,13 +224,11 @@ void MenuForm::mnuLockWidget_Click()
     m_ctx.trap(tail("mnuLockWidget_Click"), [&] {
         m_ctx.playSound(QStringLiteral("lock.wav"));
         cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr;
-        QString& preventDragging = m_ctx.g.settings.preventDragging;
-        const bool lock = preventDragging != QLatin1String("1");
+        const bool lock = m_ctx.g.settings.preventDragging != QLatin1String("1");
         mnuLockWidget->setChecked(lock);
         if (face)
             face->setLocked(lock);
-        preventDragging = lock ? QStringLiteral("1") : QStringLiteral("0");
-        m_ctx.writeKey(QStringLiteral("preventDragging"), preventDragging);
+        m_ctx.store(&SettingsRecord::preventDragging, lock ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 

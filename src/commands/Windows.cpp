@@ -1,7 +1,7 @@
 #include "commands/Windows.h"
 
 #include "commands/MenuForm.h"
-#include "prefs/PrefsWindow.h"
+#include "commands/PrefsWindow.h"
 #include "widget/HelpSplash.h"
 
 namespace ambrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/FrmTimer.h"
+#include "placement/FrmTimer.h"
 #include "widget/cfMain.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "placement/Hiding.h"
 
-#include "app/state/Context.h"
 #include "platform/Timer.h"
+#include "state/Context.h"
 #include "widget/cwTovin.h"
 
 #include <array>
@@ -29,16 +29,14 @@ void hideWidget(Context& ctx, cwTovin& face, platform::Timer& revealWidgetTimer)
 {
     face.setHidden(true);
     revealWidgetTimer.setEnabled(true);
-    ctx.g.settings.widgetHidden = QStringLiteral("1");
-    ctx.writeKey(QStringLiteral("widgetHidden"), ctx.g.settings.widgetHidden);
+    ctx.store(&SettingsRecord::widgetHidden, QStringLiteral("1"));
 }
 
 void showWidget(Context& ctx, cwTovin& face, platform::Timer& revealWidgetTimer)
 {
     face.setHidden(false);
     revealWidgetTimer.setEnabled(false);
-    ctx.g.settings.widgetHidden = QStringLiteral("0");
-    ctx.writeKey(QStringLiteral("widgetHidden"), ctx.g.settings.widgetHidden);
+    ctx.store(&SettingsRecord::widgetHidden, QStringLiteral("0"));
 }
 
 void revealWidgetTimer_Timer(Context& ctx, cwTovin& face, platform::Timer& revealWidgetTimer)
@@ -53,8 +51,7 @@ void revealWidgetTimer_Timer(Context& ctx, cwTovin& face, platform::Timer& revea
         g.gblRevealTicks = 0;
         face.setHidden(false);
         revealWidgetTimer.setEnabled(false);
-        g.settings.widgetHidden = QStringLiteral("0");
-        ctx.writeKey(QStringLiteral("widgetHidden"), g.settings.widgetHidden);
+        ctx.store(&SettingsRecord::widgetHidden, QStringLiteral("0"));
     });
 }
 

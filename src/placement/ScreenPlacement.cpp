@@ -1,8 +1,9 @@
 #include "placement/ScreenPlacement.h"
 
-#include "app/state/Context.h"
-#include "app/state/SettingsText.h"
 #include "platform/DisplayMetrics.h"
+#include "state/Context.h"
+#include "state/SettingsText.h"
+#include "state/Twips.h"
 #include "widget/cfMain.h"
 #include "widget/cwTovin.h"
 
@@ -18,7 +19,7 @@ float twipsPerPixel(Context& ctx, double dpi, const char* tail)
     float result = 0;
     ctx.trap(QString::fromLatin1(tail), [&] {
         // Without a usable resolution the desktop's standard 96 dots per inch hold.
-        result = dpi > 0 ? static_cast<float>(72.0 / dpi * 20.0) : 15.0f;
+        result = static_cast<float>(Twips::ofDpi(dpi, dpi).perPixelX());
     });
     return result;
 }
@@ -93,12 +94,14 @@ void mainScreen(Context& ctx, cfMain& widgetHost)
         bool hideFace = false;
         if (g.gblAspectRatio == QLatin1String("landscape")) {
             if (s.widgetLandscape == QLatin1String("1") && !s.landscapeHoffset.isEmpty())
-                form->Move(static_cast<float>(fVal(s.landscapeHoffset)), static_cast<float>(fVal(s.landscapeYoffset)));
+                form->Move(static_cast<float>(fNumber(s, &SettingsRecord::landscapeHoffset)),
+                    static_cast<float>(fNumber(s, &SettingsRecord::landscapeYoffset)));
             hideFace = s.aspectHidden == QLatin1String("2");
         } else {
             // Unlike landscape, an empty portrait left is not tested for: it reads as 0.
             if (s.widgetPortrait == QLatin1String("1"))
-                form->Move(static_cast<float>(fVal(s.portraitHoffset)), static_cast<float>(fVal(s.portraitYoffset)));
+                form->Move(static_cast<float>(fNumber(s, &SettingsRecord::portraitHoffset)),
+                    static_cast<float>(fNumber(s, &SettingsRecord::portraitYoffset)));
             hideFace = s.aspectHidden == QLatin1String("1");
         }
         if (hideFace) {

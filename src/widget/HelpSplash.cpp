@@ -1,7 +1,8 @@
 #include "widget/HelpSplash.h"
 
-#include "app/state/Context.h"
 #include "platform/DeleteLater.h"
+#include "state/Context.h"
+#include "state/Twips.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -53,10 +54,10 @@ HelpSplash::HelpSplash(Context& ctx)
     : m_ctx(ctx)
     , m_window(std::make_unique<HelpWindow>(*this))
 {
-    m_window->setFixedSize(qRound(kWidthTwips / twipsX()), qRound(kHeightTwips / twipsY()));
+    const Twips twips = Twips::of(m_ctx.g);
+    m_window->setFixedSize(twips.toPixels(QSizeF(kWidthTwips, kHeightTwips)));
     QLabel* picture = m_window->picHelp;
-    picture->setGeometry(qRound(kPictureLeftTwips / twipsX()), 0, qRound(kPictureWidthTwips / twipsX()),
-        qRound(kPictureHeightTwips / twipsY()));
+    picture->setGeometry(twips.toPixels(QRectF(kPictureLeftTwips, 0, kPictureWidthTwips, kPictureHeightTwips)));
     // The sharper picture only where the screen can show it.
     const qreal dpr = m_window->devicePixelRatioF();
     QImage image;
@@ -77,46 +78,36 @@ HelpSplash::~HelpSplash()
     Unload();
 }
 
-double HelpSplash::twipsX() const
-{
-    return m_ctx.g.gblScreenTwipsPerPixelX > 0 ? m_ctx.g.gblScreenTwipsPerPixelX : 15;
-}
-
-double HelpSplash::twipsY() const
-{
-    return m_ctx.g.gblScreenTwipsPerPixelY > 0 ? m_ctx.g.gblScreenTwipsPerPixelY : 15;
-}
-
 double HelpSplash::Left() const
 {
-    return m_window ? m_window->x() * twipsX() : 0;
+    return m_window ? Twips::of(m_ctx.g).fromPixelsX(m_window->x()) : 0;
 }
 
 double HelpSplash::Top() const
 {
-    return m_window ? m_window->y() * twipsY() : 0;
+    return m_window ? Twips::of(m_ctx.g).fromPixelsY(m_window->y()) : 0;
 }
 
 double HelpSplash::Width() const
 {
-    return m_window ? m_window->width() * twipsX() : 0;
+    return m_window ? Twips::of(m_ctx.g).fromPixelsX(m_window->width()) : 0;
 }
 
 double HelpSplash::Height() const
 {
-    return m_window ? m_window->height() * twipsY() : 0;
+    return m_window ? Twips::of(m_ctx.g).fromPixelsY(m_window->height()) : 0;
 }
 
 void HelpSplash::setLeft(double twips)
 {
     if (m_window)
-        m_window->move(qRound(twips / twipsX()), m_window->y());
+        m_window->move(Twips::of(m_ctx.g).toPixelsX(twips), m_window->y());
 }
 
 void HelpSplash::setTop(double twips)
 {
     if (m_window)
-        m_window->move(m_window->x(), qRound(twips / twipsY()));
+        m_window->move(m_window->x(), Twips::of(m_ctx.g).toPixelsY(twips));
 }
 
 void HelpSplash::Show()

@@ -37,9 +37,6 @@ public:
     QWidget* window() const;
 
 private:
-    double twipsX() const;
-    double twipsY() const;
-
     Context& m_ctx;
     std::unique_ptr<HelpWindow> m_window;
 };

@@ -1,8 +1,8 @@
 #include "widget/MainTooltips.h"
 
-#include "app/state/Context.h"
-#include "app/state/SettingsText.h"
 #include "platform/framework/Framework.h"
+#include "state/Context.h"
+#include "state/SettingsText.h"
 #include "widget/cwTovin.h"
 
 namespace ambrel {
@@ -21,7 +21,7 @@ void ChangeToolTipWidgetDefaultSettings(Context& ctx, fw::ToolTipWidget& tooltip
 {
     ctx.trap(QStringLiteral("ChangeToolTipWidgetDefaultSettings of Module Module1"), [&] {
         tooltip.setFontName(ctx.g.settings.prefsFont);
-        tooltip.setFontSize(static_cast<float>(fVal(ctx.g.settings.prefsFontSize)));
+        tooltip.setFontSize(static_cast<float>(fNumber(ctx.g.settings, &SettingsRecord::prefsFontSize)));
     });
 }
 

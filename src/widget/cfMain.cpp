@@ -1,9 +1,9 @@
 #include "widget/cfMain.h"
 
-#include "app/state/Context.h"
-#include "app/state/SettingsText.h"
 #include "platform/Shell.h"
 #include "platform/framework/Framework.h"
+#include "state/Context.h"
+#include "state/SettingsText.h"
 #include "widget/cwAbout.h"
 #include "widget/cwTovin.h"
 
@@ -57,6 +57,9 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         tovinForm->Widgets().Add(m_tovinWidget->Widget(), QStringLiteral("tovin widget"), 0, 0, 1000, 1000);
         tovinForm->Move(X, Y);
         tovinForm->Load();
+        // The window's place among the others and in the taskbar are settled before it is
+        // first shown, so it never flashes into a panel's task list.
+        setShowInTaskbar(m_ctx, *this);
         setWindowZordering(m_ctx, *this);
 
         aboutForm = cairo.createForm(Caption, 350, 675);
@@ -96,11 +99,8 @@ void cfMain::storePosition()
 {
     if (!tovinForm)
         return;
-    SettingsRecord& s = m_ctx.g.settings;
-    s.maximiseFormX = fPositionText(tovinForm->Left());
-    s.maximiseFormY = fPositionText(tovinForm->Top());
-    m_ctx.writeKey(QStringLiteral("maximiseFormX"), s.maximiseFormX);
-    m_ctx.writeKey(QStringLiteral("maximiseFormY"), s.maximiseFormY);
+    m_ctx.store(&SettingsRecord::maximiseFormX, fPositionText(tovinForm->Left()));
+    m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(tovinForm->Top()));
 }
 
 QString expandCommandMarkers(const QString& command)
@@ -145,12 +145,21 @@ void cfMain::tovinForm_KeyDown(int keyCode, int shift)
     });
 }
 
+void setShowInTaskbar(Context& ctx, cfMain& widgetHost)
+{
+    if (widgetHost.tovinForm)
+        widgetHost.tovinForm->setShowInTaskbar(
+            fSettingOrDefault(ctx.g.settings, &SettingsRecord::showTaskbar) != QLatin1String("0"));
+}
+
 void setWindowZordering(Context& ctx, cfMain& widgetHost)
 {
     ctx.trap(QStringLiteral("setWindowZordering of Module modMain"), [&] {
         if (!widgetHost.tovinForm)
             return;
-        const double level = fVal(ctx.g.settings.windowLevel);
+        // Before the defaults are filled in (the window is made before that), an empty
+        // level counts as its default rather than as 0, so the window never starts below.
+        const double level = fVal(fSettingOrDefault(ctx.g.settings, &SettingsRecord::windowLevel));
         if (level == 0 || level == 1 || level == 2)
             widgetHost.tovinForm->setZOrder(static_cast<int>(level));
     });

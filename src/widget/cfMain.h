@@ -55,6 +55,10 @@ private:
     QPointF m_mouseAnchor;
 };
 
+// Keeps the widget window out of the taskbar unless showTaskbar asks for it ("0" keeps it
+// out, anything else lets it in).
+void setShowInTaskbar(Context& ctx, cfMain& widgetHost);
+
 // Puts the widget window below, among or above the other windows as windowLevel says
 // ("0", "1", "2"); any other value leaves it where it is.
 void setWindowZordering(Context& ctx, cfMain& widgetHost);

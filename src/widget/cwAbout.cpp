@@ -1,8 +1,8 @@
 #include "widget/cwAbout.h"
 
-#include "app/state/Context.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/Framework.h"
+#include "state/Context.h"
 #include "widget/cfMain.h"
 
 #include <QFont>

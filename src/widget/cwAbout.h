@@ -32,6 +32,8 @@ public:
 
     bool fadingIn() const { return m_tmrFadeIn && m_tmrFadeIn->enabled(); }
     bool fadingOut() const { return m_tmrFadeOut && m_tmrFadeOut->enabled(); }
+    platform::Timer* tmrFadeIn() const { return m_tmrFadeIn.get(); }
+    platform::Timer* tmrFadeOut() const { return m_tmrFadeOut.get(); }
 
     // The version line: 124 blanks, then "version major.minor.revision".
     static QString versionText();

@@ -1,8 +1,8 @@
 #include "widget/cwTovin.h"
 
-#include "app/state/Context.h"
-#include "app/state/SettingsText.h"
 #include "platform/framework/DrawingContext.h"
+#include "state/Context.h"
+#include "state/SettingsText.h"
 
 namespace ambrel {
 namespace {
@@ -77,7 +77,7 @@ void cwTovin::setHidden(bool newValue)
             return;
         mHidden = newValue;
         // Shown again, the face takes the opacity of the setting, not the one it had.
-        setOpacity(newValue ? 0.0 : fVal(m_ctx.g.settings.opacity) / 100.0);
+        setOpacity(newValue ? 0.0 : fNumber(m_ctx.g.settings, &SettingsRecord::opacity) / 100.0);
         W.Refresh();
     });
 }
@@ -94,8 +94,7 @@ void cwTovin::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
             setZoom(Zoom() - step);
         else
             setZoom(Zoom() + step);
-        m_ctx.g.settings.gaugeSize = fGeneralNumber(Zoom() * 100);
-        m_ctx.writeKey(QStringLiteral("gaugeSize"), m_ctx.g.settings.gaugeSize);
+        m_ctx.store(&SettingsRecord::gaugeSize, fGeneralNumber(Zoom() * 100));
     });
 }
 

@@ -1,5 +1,5 @@
-#include "app/state/SettingsStore.h"
 #include "commands/MenuForm.h"
+#include "state/SettingsStore.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
@@ -160,9 +160,9 @@ TEST_F(Startup, UnreachableSettingsFolderIsReportedOnceAndTheWidgetStillStarts)
 TEST_F(Startup, TimersRunOnlyAfterTheStart)
 {
     start();
-    EXPECT_TRUE(timers.newest(6000).enabled());
-    EXPECT_TRUE(timers.newest(2500).enabled());
-    EXPECT_FALSE(timers.newest(5000).enabled());
+    EXPECT_TRUE(settingsTimer().enabled());
+    EXPECT_TRUE(rotationTimer().enabled());
+    EXPECT_FALSE(revealWidgetTimer().enabled());
 }
 
 } // namespace

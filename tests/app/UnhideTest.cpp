@@ -1,4 +1,5 @@
 #include "commands/MenuForm.h"
+#include "commands/Windows.h"
 #include "platform/settings/PrivateProfile.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
@@ -13,7 +14,6 @@ namespace {
 // the settings file.
 class Unhide : public ProgramFixture {
 protected:
-    ManualTimer& settingsTimer() { return timers.newest(6000); }
     void requestInFile(const QString& value)
     {
         ASSERT_TRUE(platform::PrivateProfile::write(
@@ -35,7 +35,7 @@ TEST_F(Unhide, RequestShowsAHiddenFaceAndIsRemoved)
     EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
     EXPECT_FALSE(fileHasUnhideKey());
     // The hiding period itself runs on; its end shows an already shown face.
-    EXPECT_TRUE(timers.newest(5000).enabled());
+    EXPECT_TRUE(revealWidgetTimer().enabled());
 }
 
 TEST_F(Unhide, RequestForAVisibleFaceOnlyRemovesTheKey)
@@ -79,8 +79,7 @@ TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
     EXPECT_EQ(cairo->FormCount(), 0);
     EXPECT_TRUE(fileKey("firstTimeRun").isEmpty());
     EXPECT_EQ(settings().firstTimeRun, "true");
-    EXPECT_FALSE(settingsTimer().enabled());
-    EXPECT_FALSE(timers.newest(2500).enabled());
+    EXPECT_EQ(program->windows().frmTimer, nullptr); // the timer window went with the others
 }
 
 TEST_F(Unhide, OtherArgumentsStartNormally)

@@ -17,13 +17,14 @@ protected:
 TEST_F(LifecycleActions, FormUnloadStoresThePlaceAndEndsTheProgram)
 {
     form().Move(412, -5);
+    ManualTimer& settings = settingsTimer(); // goes with its window once events run
     program->lifecycle().Form_Unload();
     EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 412\n"));
     EXPECT_TRUE(settingsBytes().contains("maximiseFormY=-5\n"));
     EXPECT_TRUE(cairo->endRequested());
     EXPECT_EQ(cairo->FormCount(), 0);
     EXPECT_EQ(program->windows().widgetHost, nullptr);
-    EXPECT_FALSE(timers.newest(6000).enabled());
+    EXPECT_FALSE(settings.enabled());
 }
 
 TEST_F(LifecycleActions, FailedPositionWriteStillUnloadsAndEnds)

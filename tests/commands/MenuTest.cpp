@@ -365,7 +365,7 @@ TEST_F(Menu, HideEntryHidesAndHidingAgainKeepsTheCount)
 {
     writeSettings("hidingTime=0\n"); // one minute: twelve ticks
     start();
-    ManualTimer& reveal = timers.newest(5000);
+    ManualTimer& reveal = revealWidgetTimer();
     menu().mnuHideWidget->trigger();
     EXPECT_TRUE(face().Hidden());
     EXPECT_TRUE(reveal.enabled());

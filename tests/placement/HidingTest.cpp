@@ -12,7 +12,7 @@ namespace {
 
 class Hiding : public ProgramFixture {
 protected:
-    ManualTimer& reveal() { return timers.newest(5000); }
+    ManualTimer& reveal() { return revealWidgetTimer(); }
     void hide() { menu().mnuHideWidget->trigger(); }
     // Fires the reveal timer; returns after how many ticks the face showed (0: not within the limit).
     int ticksUntilShown(int limit)

@@ -179,7 +179,7 @@ TEST_F(ScreenPlacement, RotationTimerActsOncePerChangeOfThePrimarySize)
     writeSettings("maximiseFormX=300\nmaximiseFormY=200\nwidgetPortrait=1\nportraitHoffset=700\n"
                   "portraitYoffset=400\n");
     start();
-    ManualTimer& rotation = timers.newest(2500);
+    ManualTimer& rotation = rotationTimer();
     // Off the screen's edge, but the screen has not changed: nothing is done.
     form().Move(1900, 200);
     rotation.fire();
@@ -208,7 +208,7 @@ TEST_F(ScreenPlacement, RotationKeepsTheWidgetOnTheNewScreenSize)
     writeSettings("maximiseFormX=1500\nmaximiseFormY=200\n");
     start();
     resizePrimary(1080, 1920);
-    timers.newest(2500).fire();
+    rotationTimer().fire();
     EXPECT_EQ(position(), QPoint(930, 200));
 }
 
@@ -216,7 +216,7 @@ TEST_F(ScreenPlacement, FaceHiddenInPortraitIsNotRestoredInLandscape)
 {
     writeSettings("aspectHidden=1\nopacity=80\n");
     start();
-    ManualTimer& rotation = timers.newest(2500);
+    ManualTimer& rotation = rotationTimer();
     EXPECT_DOUBLE_EQ(face().opacity(), 0.8);
 
     resizePrimary(1080, 1920);

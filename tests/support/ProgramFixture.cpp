@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "commands/MenuForm.h"
+#include "commands/Windows.h"
 #include "platform/settings/PrivateProfile.h"
 #include "widget/cwTovin.h"
 
@@ -80,6 +81,32 @@ FakePrefsWindow& ProgramFixture::installPrefsWindow()
     FakePrefsWindow& ref = *prefs;
     program->windows().tovinPrefs = std::move(prefs);
     return ref;
+}
+
+ManualTimer& ProgramFixture::manual(platform::Timer* timer)
+{
+    auto* manual = dynamic_cast<ManualTimer*>(timer);
+    if (!manual) {
+        ADD_FAILURE() << "no such timer";
+        static ManualTimer none(0);
+        return none;
+    }
+    return *manual;
+}
+
+ManualTimer& ProgramFixture::settingsTimer()
+{
+    return manual(program->windows().frmTimer ? program->windows().frmTimer->settingsTimer.get() : nullptr);
+}
+
+ManualTimer& ProgramFixture::rotationTimer()
+{
+    return manual(program->windows().frmTimer ? program->windows().frmTimer->rotationTimer.get() : nullptr);
+}
+
+ManualTimer& ProgramFixture::revealWidgetTimer()
+{
+    return manual(program->windows().frmTimer ? program->windows().frmTimer->revealWidgetTimer.get() : nullptr);
 }
 
 void ProgramFixture::mouseMove(QPoint pos, Qt::MouseButtons buttons)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Program.h"
+#include "commands/PrefsWindow.h"
 #include "platform/framework/Framework.h"
-#include "prefs/PrefsWindow.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 #include "support/TempSettingsFolder.h"
@@ -73,6 +73,12 @@ protected:
     fw::WidgetForm& form();
     ambrel::MenuForm& menu();
     FakePrefsWindow& installPrefsWindow();
+
+    // The timers of the invisible timer window, reached through their owner.
+    ManualTimer& settingsTimer();
+    ManualTimer& rotationTimer();
+    ManualTimer& revealWidgetTimer();
+    static ManualTimer& manual(platform::Timer* timer);
 
     // Mouse and key events sent to the widget window at a point relative to it.
     void mouseMove(QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);

@@ -14,9 +14,8 @@ class About : public ProgramFixture {
 protected:
     fw::WidgetForm& aboutForm() { return *host().aboutForm; }
     ambrel::cwAbout& panel() { return *host().aboutWidget(); }
-    // The panel makes its fade-in timer first, then its fade-out timer.
-    ManualTimer& fadeIn() { return *timers.withInterval(20).at(0); }
-    ManualTimer& fadeOut() { return *timers.withInterval(20).at(1); }
+    ManualTimer& fadeIn() { return manual(panel().tmrFadeIn()); }
+    ManualTimer& fadeOut() { return manual(panel().tmrFadeOut()); }
     void openAbout() { menu().mnuAbout->trigger(); }
     void click(Qt::MouseButton button = Qt::LeftButton)
     {
@@ -29,11 +28,7 @@ protected:
             ++ticks;
         return ticks;
     }
-    void SetUp() override
-    {
-        start();
-        ASSERT_EQ(timers.withInterval(20).size(), 2u);
-    }
+    void SetUp() override { start(); }
 };
 
 TEST_F(About, FadesInOverTwentyTicksToExactlyOne)

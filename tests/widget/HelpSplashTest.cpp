@@ -42,7 +42,7 @@ TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
         start();
         if (c.rotated) {
             display.screens.first().setSize(QSize(1080, 1920));
-            timers.newest(2500).fire();
+            rotationTimer().fire();
         }
         openHelp();
         ASSERT_NE(helpWindow(), nullptr);

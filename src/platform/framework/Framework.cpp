@@ -15,6 +15,16 @@ Framework::Framework(platform::TimerFactory& timers, const platform::DisplayMetr
 {
 }
 
+QString ToolTipWidget::styled(const QString& text) const
+{
+    QString style = QStringLiteral("white-space:pre;");
+    if (!m_fontName.isEmpty())
+        style += QStringLiteral("font-family:'%1';").arg(QString(m_fontName).remove(QLatin1Char('\'')).toHtmlEscaped());
+    if (m_fontSize > 0)
+        style += QStringLiteral("font-size:%1pt;").arg(m_fontSize);
+    return QStringLiteral("<p style=\"%1\">%2</p>").arg(style, text.toHtmlEscaped());
+}
+
 std::unique_ptr<WidgetForm> Framework::createForm(const QString& caption, int width, int height)
 {
     return std::make_unique<WidgetForm>(*this, caption, width, height);

@@ -15,9 +15,14 @@ class DisplayMetrics;
 
 namespace fw {
 
-// The framework's shared tooltip: the font every widget tooltip is drawn in.
+// The framework's shared tooltip: the font every widget tooltip is drawn in. The font goes
+// with each tooltip's text rather than into the application's tooltip font, so the other
+// windows' tooltips keep their own.
 class ToolTipWidget {
 public:
+    // The text as the tooltip shows it: escaped, kept on its lines, in this font.
+    QString styled(const QString& text) const;
+
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& name) { m_fontName = name; }
     double FontSize() const { return m_fontSize; }

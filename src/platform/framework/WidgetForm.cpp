@@ -80,6 +80,8 @@ FormWindow::FormWindow(WidgetForm& form, int width, int height)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A desktop widget is rarely the active window, and its tooltip must show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(width, height);
@@ -207,12 +209,7 @@ bool FormWindow::event(QEvent* event)
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            const ToolTipWidget& tip = m_form->framework().ToolTipWidget();
-            QFont font(tip.FontName());
-            if (tip.FontSize() > 0)
-                font.setPointSizeF(tip.FontSize());
-            QToolTip::setFont(font);
-            QToolTip::showText(help->globalPos(), text, this);
+            QToolTip::showText(help->globalPos(), m_form->framework().ToolTipWidget().styled(text), this);
         }
         return true;
     }

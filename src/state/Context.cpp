@@ -1,4 +1,4 @@
-#include "app/state/Context.h"
+#include "state/Context.h"
 
 #include "platform/Sounds.h"
 #include "platform/settings/PrivateProfile.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/state/Globals.h"
+#include "state/Globals.h"
+#include "state/SettingsRecord.h"
 
 #include <QString>
 #include <optional>
@@ -53,6 +54,17 @@ public:
     void writeKey(const QString& key, const std::optional<QString>& value)
     {
         sPutINISetting(g.gblSettingsSection, key, value, g.gblSettingsFile);
+    }
+
+    // A setting as the file holds it now, whatever the record says.
+    QString readStored(SettingField field) { return readKey(settingKey(field)); }
+    // Writes the setting's current value to its key.
+    void write(SettingField field) { writeKey(settingKey(field), g.settings.*field); }
+    // Sets the setting and writes its key at once.
+    void store(SettingField field, const QString& value)
+    {
+        g.settings.*field = value;
+        write(field);
     }
 
     // Reports an unexpected failure: "Error N (description) in procedure <tail>".

@@ -1,7 +1,7 @@
-#include "app/state/SettingsStore.h"
+#include "state/SettingsStore.h"
 
-#include "app/state/Context.h"
 #include "platform/SpecialFolders.h"
+#include "state/Context.h"
 #include "support/FileTests.h"
 
 #include <QDir>

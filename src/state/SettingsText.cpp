@@ -1,4 +1,4 @@
-#include "app/state/SettingsText.h"
+#include "state/SettingsText.h"
 
 #include <cmath>
 

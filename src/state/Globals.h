@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/SettingsRecord.h"
+#include "state/SettingsRecord.h"
 
 #include <QString>
 #include <cstdint>

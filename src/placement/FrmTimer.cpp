@@ -1,4 +1,4 @@
-#include "app/state/FrmTimer.h"
+#include "placement/FrmTimer.h"
 
 #include "platform/framework/Framework.h"
 
