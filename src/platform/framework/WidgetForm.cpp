@@ -287,6 +287,10 @@ void WidgetForm::Show()
     // changes what is drawn sets the shape again.
     platform::x11::setInputShape(m_window->windowHandle(), m_dirty ? QRegion() : m_inputRegion);
     m_window->show();
+    // Qt writes the window's states itself when it maps the window, so the window manager
+    // is asked once more, now that it manages the window.
+    if (!m_showInTaskbar)
+        platform::x11::setSkipTaskbar(m_window->windowHandle(), true);
 }
 
 void WidgetForm::Hide()
