@@ -1,5 +1,6 @@
 // The about panel: a brass-framed ivory card with the face, the name and a few lines.
-// Logical size 350 x 675. The program writes its own version line into the band from
+// Logical size 350 x 670, the size of the panel that shows it, so that its rounded lower
+// corners are seen whole. The program writes its own version line into the band from
 // y = 270 to y = 300, right-aligned, so nothing important is drawn there.
 #include "common.h"
 
@@ -12,7 +13,7 @@ namespace art {
 namespace {
 
 constexpr qreal W = 350;
-constexpr qreal H = 675;
+constexpr qreal H = 670;
 
 void centred(QPainter &p, const QFont &f, const QColor &c, qreal baseline, const QString &text)
 {
@@ -137,15 +138,15 @@ void drawContents(QPainter &p)
     centred(p, body, soft, 430, QStringLiteral("Ctrl + wheel to resize it, and"));
     centred(p, body, soft, 449, QStringLiteral("right-click it for everything else."));
 
-    divider(p, 482);
+    divider(p, 480);
 
     const QFont small = font(sans, 11.5);
-    centred(p, font(sans, 12, true), colour::ink, 516, QStringLiteral("Made by the Ambrel developers"));
-    centred(p, small, soft, 536, QStringLiteral("\u00a9 2026 \u00b7 free software made with Qt 6"));
-    centred(p, small, soft, 554, QStringLiteral("You may share and change it under its licence."));
+    centred(p, font(sans, 12, true), colour::ink, 513, QStringLiteral("Made by the Ambrel developers"));
+    centred(p, small, soft, 533, QStringLiteral("\u00a9 2026 \u00b7 free software made with Qt 6"));
+    centred(p, small, soft, 551, QStringLiteral("You may share and change it under its licence."));
 
     // The "Click to close" plate.
-    const QRectF plate(W / 2 - 70, 596, 140, 32);
+    const QRectF plate(W / 2 - 70, 592, 140, 32);
     QPainterPath platePath;
     platePath.addRoundedRect(plate, 16, 16);
     p.setPen(Qt::NoPen);

@@ -1,11 +1,14 @@
 #include "common.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 namespace art {
 
@@ -51,6 +54,60 @@ void save(const QImage &image, const QString &path)
         std::exit(1);
     }
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+}
+
+void saveJpeg(const QImage &image, const QString &path, int quality)
+{
+    // Written with libjpeg itself rather than through Qt, whose writer always halves the colour
+    // resolution (4:2:0): on pictures this small that smears colour from the picture into the
+    // flat background corners. Full colour resolution keeps them exactly the background.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors); // on an error libjpeg prints it and exits
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    for (int i = 0; i < info.num_components; ++i) {
+        info.comp_info[i].h_samp_factor = 1;
+        info.comp_info[i].v_samp_factor = 1;
+    }
+    info.optimize_coding = TRUE;
+    info.density_unit = 1; // dots per inch
+    info.X_density = 96;
+    info.Y_density = 96;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    if (std::fclose(file) != 0) {
+        std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+}
+
+void saveBytes(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
 }
 
 static void maskTo(QImage &image, const QPainterPath &shape)

@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace art {
 
@@ -58,9 +60,41 @@ void drawRivet(QPainter &p, const QPointF &centre, qreal r);
 // The face, drawn into `rect` (a square), at any resolution.
 void drawFace(QPainter &p, const QRectF &rect);
 
+// Saves a picture as JPEG at `quality` (0..100) or exits with a message.
+void saveJpeg(const QImage &image, const QString &path, int quality);
+
+// Writes `bytes` to `path` or exits with a message.
+void saveBytes(const QByteArray &bytes, const QString &path);
+
 // The pictures themselves; `scale` is the device pixel ratio (1 or 2).
 QImage renderFace(int pixels);
 QImage renderAbout(qreal scale);
 QImage renderHelp(qreal scale);
+
+// The preferences window's tabs, by the stem of their picture files, in tab order.
+const QStringList &tabStems();
+
+// A tab's symbol in a 100 x 100 unit box centred on the origin, inside a circle of radius
+// about 27: `ink` is cut into the metal (dark walnut), `accent` is amber enamel under it.
+struct Symbol {
+    QPainterPath ink;
+    QPainterPath accent;
+};
+Symbol tabSymbol(const QString &stem);
+
+// A tab's picture for the preferences window: a brass roundel with the symbol engraved in an
+// ivory dial, `pixels` square, on the opaque `background` of the window. `pressed` shows it
+// pushed in.
+QImage renderTabPicture(const QString &stem, int pixels, const QColor &background, bool pressed);
+
+// The small flat version of a tab's picture that the program carries inside itself:
+// transparent around the roundel.
+QImage renderTabIcon(const QString &stem, int pixels, bool pressed);
+
+// The application's icon for the desktop's menus: the face, simplified at small sizes.
+QImage renderAppIcon(int pixels);
+
+// The same icon as a scalable SVG document.
+QByteArray appIconSvg();
 
 } // namespace art
