@@ -16,17 +16,19 @@
 
 namespace ambrel {
 
-int Main(int argc, char** argv)
+QString argumentText(int argc, char** argv)
+{
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    return words.join(QLatin1Char(' '));
+}
+
+int Main(const QString& argument)
 {
     platform::QtMessageBoxes messageBoxes;
     int exitCode = 0;
     support::trapErrors(messageBoxes, QStringLiteral("Main of Module modMain"), [&] {
-        // The text after the program's name, as one string.
-        QStringList words;
-        for (int i = 1; i < argc; ++i)
-            words.append(QString::fromLocal8Bit(argv[i]));
-        const QString argument = words.join(QLatin1Char(' '));
-
         platform::QtTimerFactory timers;
         platform::QtDisplayMetrics display;
         platform::DesktopShell shell;

@@ -4,9 +4,11 @@
 #include "commands/Windows.h"
 #include "placement/Hiding.h"
 #include "platform/DeleteLater.h"
+#include "platform/DisplayMetrics.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "state/Context.h"
+#include "state/Twips.h"
 #include "support/FileTests.h"
 #include "support/WebAddresses.h"
 #include "widget/HelpSplash.h"
@@ -69,10 +71,10 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
     QObject::connect(mnuSupport, &QAction::triggered, mnuSupport,
         [this] { m_ctx.trap(lowerTail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); }); });
     mnuFacebook = entry(mnuOnline, QStringLiteral("Chat about the widget on Facebook"), &MenuForm::mnuFacebook_Click);
-    mnuHelpHTM = entry(mnuOnline, QStringLiteral("Open Help CHM"), &MenuForm::mnuHelpHTM_Click);
+    mnuHelpHTM = entry(mnuOnline, QStringLiteral("Open Help Page"), &MenuForm::mnuHelpHTM_Click);
 
     blank();
-    mnuAppFolder = entry(menu, QStringLiteral("Reveal Widget in Windows Explorer"), &MenuForm::mnuAppFolder_Click);
+    mnuAppFolder = entry(menu, QStringLiteral("Reveal Widget in File Manager"), &MenuForm::mnuAppFolder_Click);
     blank();
     menuRestart = menu->addAction(QStringLiteral("Reload Widget (F5)"));
     QObject::connect(menuRestart, &QAction::triggered, menuRestart,
@@ -122,8 +124,11 @@ void MenuForm::mnuHelpSplash_Click()
         if (!m_windows.helpForm)
             m_windows.helpForm = std::make_unique<HelpSplash>(m_ctx);
         HelpSplash& help = *m_windows.helpForm;
-        help.setTop(m_ctx.g.gblScreenHeightTwips / 2.0 - help.Height() / 2.0);
-        help.setLeft(m_ctx.g.gblScreenWidthTwips / 2.0 - help.Width() / 2.0);
+        // The primary screen need not start at the desktop's origin.
+        const QPoint origin = m_ctx.services.display.primaryGeometry().topLeft();
+        const Twips twips = Twips::of(m_ctx.g);
+        help.setTop(twips.fromPixelsY(origin.y()) + m_ctx.g.gblScreenHeightTwips / 2.0 - help.Height() / 2.0);
+        help.setLeft(twips.fromPixelsX(origin.x()) + m_ctx.g.gblScreenWidthTwips / 2.0 - help.Width() / 2.0);
         help.Show();
         if (help.WindowState() == HelpSplash::Minimized)
             help.setWindowState(HelpSplash::Normal);
@@ -143,7 +148,7 @@ void MenuForm::mnuLatest_Click()
     confirmAndOpen(m_ctx,
         QStringLiteral("Download latest version of the program from github - this button opens a browser "
                        "window and connects to the widget download page where you can check and download "
-                       "the latest SETUP.EXE file). Proceed?"),
+                       "the latest package). Proceed?"),
         support::web::LatestRelease, lowerTail("mnuLatest_Click"));
 }
 

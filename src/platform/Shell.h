@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,9 +14,10 @@ public:
     // executable file is started directly. Returns false when the request failed.
     virtual bool open(const QString& target, const QString& workingFolder) = 0;
 
-    // Starts a command line as the user, detached, split into words the way a shell splits
-    // them but without running a shell. Returns false when it could not be started.
-    virtual bool run(const QString& commandLine, const QString& workingFolder) = 0;
+    // Starts a program as the user, detached: the first word names it, the others are its
+    // arguments, handed over as they are (no shell sees them). Returns false when it could
+    // not be started.
+    virtual bool run(const QStringList& words, const QString& workingFolder) = 0;
 };
 
 } // namespace platform

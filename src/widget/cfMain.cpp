@@ -4,6 +4,7 @@
 #include "platform/framework/Framework.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
+#include "support/CommandLine.h"
 #include "widget/cwAbout.h"
 #include "widget/cwTovin.h"
 
@@ -103,20 +104,6 @@ void cfMain::storePosition()
     m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(tovinForm->Top()));
 }
 
-QString expandCommandMarkers(const QString& command)
-{
-    QString result = command;
-    if (result.contains(QLatin1String("%userprofile%"))) {
-        QString profile = qEnvironmentVariable("USERPROFILE");
-        if (profile.isEmpty())
-            profile = QDir::homePath();
-        result.replace(QLatin1String("%userprofile%"), profile);
-    }
-    if (result.contains(QLatin1String("%systemroot%")))
-        result.replace(QLatin1String("%systemroot%"), qEnvironmentVariable("SYSTEMROOT"));
-    return result;
-}
-
 void cfMain::tovinForm_DblClick()
 {
     m_ctx.trap(tail("tovinForm_DblClick"), [&] {
@@ -133,7 +120,9 @@ void cfMain::tovinForm_DblClick()
         }
         if (isBlank(s.dblClickCommand))
             return;
-        shell.run(expandCommandMarkers(s.dblClickCommand), m_ctx.services.programFolder);
+        const QStringList words = support::fCommandWords(s.dblClickCommand);
+        if (!words.isEmpty())
+            shell.run(words, m_ctx.services.programFolder);
     });
 }
 

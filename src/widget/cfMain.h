@@ -63,9 +63,4 @@ void setShowInTaskbar(Context& ctx, cfMain& widgetHost);
 // ("0", "1", "2"); any other value leaves it where it is.
 void setWindowZordering(Context& ctx, cfMain& widgetHost);
 
-// The double-click command with its markers replaced: "%userprofile%" by USERPROFILE (the
-// home folder when that is unset), then "%systemroot%" by SYSTEMROOT. Markers in other
-// letter cases stay as they are.
-QString expandCommandMarkers(const QString& command);
-
 } // namespace ambrel

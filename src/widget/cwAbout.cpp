@@ -1,5 +1,6 @@
 #include "widget/cwAbout.h"
 
+#include "platform/DisplayMetrics.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/Framework.h"
 #include "state/Context.h"
@@ -121,8 +122,10 @@ void aboutClickEvent(Context& ctx, cfMain& widgetHost)
         cwAbout* about = widgetHost.aboutWidget();
         if (!form || !about)
             return;
-        form->setTop(ctx.g.gblScreenHeightPixels / 2.0 - form->Height() / 2.0);
-        form->setLeft(ctx.g.gblScreenWidthPixels / 2.0 - form->Width() / 2.0);
+        // The primary screen need not start at the desktop's origin.
+        const QPoint origin = ctx.services.display.primaryGeometry().topLeft();
+        form->setTop(origin.y() + ctx.g.gblScreenHeightPixels / 2.0 - form->Height() / 2.0);
+        form->setLeft(origin.x() + ctx.g.gblScreenWidthPixels / 2.0 - form->Width() / 2.0);
         form->Load();
         form->Show();
         about->setShow(true);

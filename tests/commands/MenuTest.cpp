@@ -49,7 +49,7 @@ TEST_F(Menu, TopLevelEntriesComeInOrderWithTheirCaptions)
         { Entry, "Ambrel One-Page Help", &M::mnuHelpSplash },
         { Submenu, "Online Help and other options", nullptr },
         { Blank, "", nullptr },
-        { Entry, "Reveal Widget in Windows Explorer", &M::mnuAppFolder },
+        { Entry, "Reveal Widget in File Manager", &M::mnuAppFolder },
         { Blank, "", nullptr },
         { Entry, "Reload Widget (F5)", &M::menuRestart },
         { Entry, "Edit Widget using...", &M::mnuEditWidget },
@@ -94,7 +94,7 @@ TEST_F(Menu, OnlineSubmenuHoldsTheLinkEntries)
         { "Download Latest Version from Github", &M::mnuLatest },
         { "Contact Support", &M::mnuSupport },
         { "Chat about the widget on Facebook", &M::mnuFacebook },
-        { "Open Help CHM", &M::mnuHelpHTM },
+        { "Open Help Page", &M::mnuHelpHTM },
     };
     start();
     const QList<QAction*> actions = menu().mnuOnline->actions();
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(AllLinks, MenuLinks,
             support::web::OtherWidgets },
         LinkCase { "Latest", &ambrel::MenuForm::mnuLatest,
             "Download latest version of the program from github - this button opens a browser window and "
-            "connects to the widget download page where you can check and download the latest SETUP.EXE file). "
+            "connects to the widget download page where you can check and download the latest package). "
             "Proceed?",
             support::web::LatestRelease },
         LinkCase { "Facebook", &ambrel::MenuForm::mnuFacebook,

@@ -132,6 +132,37 @@ window-manager)
     wait_for 5 '[ "$(key maximiseFormX)" = " 300" ] && [ "$(key maximiseFormY)" = " 200" ]' ||
         fail "position not stored after the drag"
     ;;
+tooltip)
+    # Hovering the face shows its tooltip even while another window is the active one.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    xmessage -geometry +900+600 "another window" &
+    other=$(xdotool search --sync --onlyvisible --name "^xmessage$" | head -n 1) || fail "no other window"
+    xdotool windowactivate --sync "$other"
+    [ "$(xdotool getactivewindow)" = "$other" ] || fail "the other window is not active"
+    shown() { xdotool search --onlyvisible --class ambrel 2>/dev/null | wc -l; }
+    before=$(shown)
+    xdotool mousemove $cx $cy sleep 0.2 mousemove $((cx + 4)) $((cy + 3))
+    wait_for 5 '[ "$(shown)" -gt "$before" ]' || fail "no tooltip over the face of an inactive widget"
+    ;;
+dblclick-blanks)
+    # A double-click command whose program lies in a folder with blanks in its name.
+    mkdir -p "$work/my tools"
+    printf '#!/bin/sh\ntouch "%s/ran"\n' "$work" >"$work/my tools/run.sh"
+    chmod +x "$work/my tools/run.sh"
+    printf 'dblClickCommand=%s\n' "$work/my tools/run.sh" >>"$settings"
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click --repeat 2 --delay 80 1
+    wait_for 5 '[ -e "$work/ran" ]' || fail "the command with blanks in its path did not run"
+    ;;
+qt-options)
+    # Qt's own options come before the word: this is a normal start, not an unhide request.
+    start_widget -style fusion unhide
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "the start with Qt options before unhide ended"
+    grep -q "^unhide=" "$settings" && fail "Qt's options made an unhide request"
+    ;;
 *)
     fail "unknown scenario"
     ;;

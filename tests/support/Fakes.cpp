@@ -59,9 +59,9 @@ bool RecordingShell::open(const QString& target, const QString& workingFolder)
     return result;
 }
 
-bool RecordingShell::run(const QString& commandLine, const QString& workingFolder)
+bool RecordingShell::run(const QStringList& words, const QString& workingFolder)
 {
-    ran.append(commandLine);
+    ran.append(words);
     lastWorkingFolder = workingFolder;
     return result;
 }

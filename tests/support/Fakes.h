@@ -69,9 +69,9 @@ public:
 class RecordingShell final : public platform::Shell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
-    bool run(const QString& commandLine, const QString& workingFolder) override;
+    bool run(const QStringList& words, const QString& workingFolder) override;
     QStringList opened;
-    QStringList ran;
+    QList<QStringList> ran; // the words of each command started
     QString lastWorkingFolder;
     bool result = true;
 };

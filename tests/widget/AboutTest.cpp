@@ -117,28 +117,63 @@ TEST_F(About, ClickDuringTheFadeInTurnsItAround)
     EXPECT_EQ(fireUntilStopped(fadeIn(), 100), 20);
 }
 
-TEST_F(About, VersionLineIsPushedRightByBlanks)
+TEST_F(About, VersionLineIsWrittenInTheCardsEmptyBand)
 {
-    const QString expected = QString(124, QLatin1Char(' ')) + QStringLiteral("version ")
-        + QString::number(AMBREL_VERSION_MAJOR) + QLatin1Char('.') + QString::number(AMBREL_VERSION_MINOR)
-        + QLatin1Char('.') + QString::number(AMBREL_VERSION_REVISION);
-    EXPECT_EQ(ambrel::cwAbout::versionText(), expected);
+    openAbout();
+    fireUntilStopped(fadeIn(), 100);
+    const QImage drawn = aboutForm().renderedImage();
+    // The band the picture keeps free for the version, and what the picture alone shows there.
+    const QRect band(10, 270, 310, 30);
+    int dark = 0;
+    QRect written;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.alpha() == 255 && c.lightness() < 110) {
+                ++dark;
+                written |= QRect(x, y, 1, 1);
+            }
+        }
+    // Words in dark ink, on one line, centred on the card and clear of its right-hand rules.
+    EXPECT_GT(dark, 60);
+    EXPECT_GT(written.width(), 60);
+    EXPECT_LT(written.height(), 20);
+    EXPECT_NEAR(written.center().x(), 175, 12);
+    EXPECT_LT(written.right(), 320);
+    // Above and below the band the card is left as the picture draws it.
+    for (int x = band.left(); x <= band.right(); ++x)
+        EXPECT_GT(drawn.pixelColor(x, band.top() - 4).lightness(), 150) << x;
 }
 
 class AboutPlacement : public ProgramFixture { };
 
 TEST_F(AboutPlacement, PanelIsCentredOnThePrimaryScreenInPixels)
 {
-    display.screens = { QRect(0, 0, 1600, 1275), QRect(1600, 0, 1920, 1080) };
-    display.dpiX = 144; // twips play no part
-    display.dpiY = 144;
-    start();
-    fw::WidgetForm& form = *host().aboutForm;
-    EXPECT_EQ(form.Width(), 350);
-    EXPECT_EQ(form.Height(), 675);
-    menu().mnuAbout->trigger();
-    EXPECT_EQ(form.Left(), 625);
-    EXPECT_EQ(form.Top(), 300);
+    struct Case {
+        const char* name;
+        QList<QRect> screens; // the primary one first
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { "primary at the origin", { QRect(0, 0, 1600, 1275), QRect(1600, 0, 1920, 1080) }, QPoint(625, 300) },
+        // A primary screen right of another one starts where it lies on the desktop.
+        { "primary on the right", { QRect(1280, 0, 1600, 1275), QRect(0, 0, 1280, 1024) }, QPoint(1905, 300) },
+        { "primary below", { QRect(0, 1024, 1600, 1275), QRect(0, 0, 1280, 1024) }, QPoint(625, 1324) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.screens = c.screens;
+        display.dpiX = 144; // twips play no part
+        display.dpiY = 144;
+        start();
+        fw::WidgetForm& form = *host().aboutForm;
+        EXPECT_EQ(form.Width(), 350);
+        EXPECT_EQ(form.Height(), 675);
+        menu().mnuAbout->trigger();
+        EXPECT_EQ(QPoint(form.Left(), form.Top()), c.expected);
+        program.reset();
+        processEvents();
+    }
 }
 
 } // namespace

@@ -27,16 +27,20 @@ TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
         double dpi;
         QSize size;
         bool rotated;
+        QPoint primary = QPoint(0, 0);
     };
     const Case cases[] = {
         { "96 dpi", 96, QSize(681, 514), false },
         { "144 dpi", 144, QSize(1022, 771), false },
         // The help keeps to the screen measured at start, not to the size seen since.
         { "after a rotation", 96, QSize(681, 514), true },
+        // A primary screen right of another one starts where it lies on the desktop.
+        { "primary on the right", 96, QSize(681, 514), false, QPoint(1280, 0) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        display.screens = { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
+        display.screens = { QRect(c.primary, QSize(1920, 1080)),
+            c.primary.isNull() ? QRect(1920, 0, 1280, 1024) : QRect(0, 0, 1280, 1024) };
         display.dpiX = c.dpi;
         display.dpiY = c.dpi;
         start();
@@ -49,8 +53,8 @@ TEST_F(HelpSplash, OpensCentredOnThePrimaryScreenAsMeasuredAtStart)
         EXPECT_TRUE(helpWindow()->isVisible());
         EXPECT_EQ(helpWindow()->size(), c.size);
         // Centred to within the rounding to whole pixels.
-        EXPECT_NEAR(helpWindow()->x(), (1920 - c.size.width()) / 2.0, 0.5);
-        EXPECT_NEAR(helpWindow()->y(), (1080 - c.size.height()) / 2.0, 0.5);
+        EXPECT_NEAR(helpWindow()->x(), c.primary.x() + (1920 - c.size.width()) / 2.0, 0.5);
+        EXPECT_NEAR(helpWindow()->y(), c.primary.y() + (1080 - c.size.height()) / 2.0, 0.5);
         EXPECT_EQ(sounds.played, QStringList { sound("till.wav") });
         program.reset();
         processEvents();

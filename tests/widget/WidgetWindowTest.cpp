@@ -1,6 +1,10 @@
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace testsupport;
 
 namespace {
@@ -66,7 +70,7 @@ TEST_F(WidgetWindow, LockedWidgetNeitherMovesNorStoresButStillDoubleClicks)
     EXPECT_EQ(form().Left(), 300);
     EXPECT_EQ(fileKey("maximiseFormX"), "300");
     doubleClick(QPoint(60, 70));
-    EXPECT_EQ(shell.ran, QStringList { "gedit" });
+    EXPECT_EQ(shell.ran, QList<QStringList> { { "gedit" } });
 }
 
 TEST_F(WidgetWindow, IgnoreMouseStopsDraggingButReleaseStillStoresThePlace)
@@ -89,34 +93,51 @@ TEST_F(WidgetWindow, OpenPreferencesWindowStopsStoringThePlaceButNotDragging)
 
 TEST_F(WidgetWindow, DoubleClickRunsTheCommandOrOpensTheFileAfterAModifier)
 {
-    qputenv("USERPROFILE", "/home/amber");
+    // A program whose path holds blanks, as a user's own tools folder may.
+    QTemporaryDir tools;
+    const QString program = tools.filePath(QStringLiteral("my tools/run.sh"));
+    QDir().mkpath(tools.filePath(QStringLiteral("my tools")));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray programBytes = program.toUtf8();
+
+    qputenv("USERPROFILE", "/home/amber smith");
     qputenv("SYSTEMROOT", "/sys/root");
     struct Case {
-        const char* command;
+        QByteArray command;
         const char* openFile;
         Qt::Key keyBefore;
-        QStringList ran;
+        QList<QStringList> ran;
         QStringList opened;
     };
     const Case cases[] = {
-        { "gedit %userprofile%/notes.txt", "", Qt::Key_unknown, { "gedit /home/amber/notes.txt" }, {} },
-        { "ls %systemroot% %userprofile%", "", Qt::Key_unknown, { "ls /sys/root /home/amber" }, {} },
-        { "ls %USERPROFILE%", "", Qt::Key_unknown, { "ls %USERPROFILE%" }, {} }, // other cases stay
-        { "  gedit", "", Qt::Key_unknown, { "  gedit" }, {} }, // leading blanks kept
+        // The marker is replaced inside its word: a home folder with blanks stays one word.
+        { "gedit %userprofile%/notes.txt", "", Qt::Key_unknown, { { "gedit", "/home/amber smith/notes.txt" } }, {} },
+        { "ls %systemroot% %userprofile%", "", Qt::Key_unknown, { { "ls", "/sys/root", "/home/amber smith" } }, {} },
+        { "ls %USERPROFILE%", "", Qt::Key_unknown, { { "ls", "%USERPROFILE%" } }, {} }, // other cases stay
+        { "  gedit", "", Qt::Key_unknown, { { "gedit" } }, {} },
+        // The whole command names a program: run as one, blanks and all.
+        { programBytes, "", Qt::Key_unknown, { { program } }, {} },
+        { "  " + programBytes, "", Qt::Key_unknown, { { program } }, {} },
+        // Quoted, with an argument: split as a shell splits it.
+        { "\"" + programBytes + "\" --now", "", Qt::Key_unknown, { { program, "--now" } }, {} },
         { "   ", "", Qt::Key_unknown, {}, {} },
         { "", "", Qt::Key_unknown, {}, {} },
         { "gedit", "/home/amber/a.txt", Qt::Key_Shift, {}, { "/home/amber/a.txt" } },
         { "gedit", "/home/amber/a.txt", Qt::Key_Control, {}, { "/home/amber/a.txt" } },
-        { "gedit", "/home/amber/a.txt", Qt::Key_A, { "gedit" }, {} }, // a plain key disarms it
+        { "gedit", "/home/amber/a.txt", Qt::Key_A, { { "gedit" } }, {} }, // a plain key disarms it
         // The file of a Shift + double-click does not depend on a command being set.
         { "", "/home/amber/a.txt", Qt::Key_Shift, {}, { "/home/amber/a.txt" } },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.command.constData());
         shell.ran.clear();
         shell.opened.clear();
         ctx().g.gblShiftPressed = false;
-        settings().dblClickCommand = QString::fromLatin1(c.command);
+        settings().dblClickCommand = QString::fromUtf8(c.command);
         settings().openFile = QString::fromLatin1(c.openFile);
         if (c.keyBefore != Qt::Key_unknown)
             keyPress(c.keyBefore);
@@ -136,7 +157,7 @@ TEST_F(WidgetWindow, ShiftDoubleClickOpensTheFileOnceThenTheCommandRunsAgain)
     doubleClick(QPoint(60, 70));
     doubleClick(QPoint(60, 70));
     EXPECT_EQ(shell.opened, QStringList { "/tmp/plan.txt" });
-    EXPECT_EQ(shell.ran, QStringList { "gedit" });
+    EXPECT_EQ(shell.ran, QList<QStringList> { { "gedit" } });
 }
 
 } // namespace

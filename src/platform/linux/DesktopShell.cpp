@@ -24,15 +24,12 @@ bool DesktopShell::open(const QString& target, const QString& workingFolder)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-bool DesktopShell::run(const QString& commandLine, const QString& workingFolder)
+bool DesktopShell::run(const QStringList& words, const QString& workingFolder)
 {
-    // The words are handed to the program as they are: no shell sees them, so nothing in
-    // the command is expanded or interpreted a second time.
-    QStringList words = QProcess::splitCommand(commandLine);
+    // No shell sees the words, so nothing in them is expanded or interpreted a second time.
     if (words.isEmpty())
         return false;
-    const QString program = words.takeFirst();
-    return QProcess::startDetached(program, words, workingFolder);
+    return QProcess::startDetached(words.first(), words.mid(1), workingFolder);
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 class DesktopShell final : public Shell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
-    bool run(const QString& commandLine, const QString& workingFolder) override;
+    bool run(const QStringList& words, const QString& workingFolder) override;
 };
 
 } // namespace platform
