@@ -1,11 +1,16 @@
 #include "commands/MenuForm.h"
+#include "commands/Windows.h"
 #include "state/SettingsStore.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 using namespace testsupport;
 
@@ -163,6 +168,62 @@ TEST_F(Startup, TimersRunOnlyAfterTheStart)
     EXPECT_TRUE(settingsTimer().enabled());
     EXPECT_TRUE(rotationTimer().enabled());
     EXPECT_FALSE(revealWidgetTimer().enabled());
+}
+
+} // namespace
+
+namespace {
+
+// Records the widget window's taskbar and level hints at the moment it is first shown.
+class ShowSpy : public QObject {
+public:
+    explicit ShowSpy(std::function<void()> onShow)
+        : m_onShow(std::move(onShow))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_onShow();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
+
+class FirstShow : public ProgramFixture { };
+
+TEST_F(FirstShow, TaskbarAndLevelHintsAreSettledBeforeTheWindowIsShown)
+{
+    struct Case {
+        QByteArray stored;
+        bool inTaskbar;
+        int level;
+    };
+    const Case cases[] = {
+        { "", false, 1 }, // the defaults, before they are filled in
+        { "showTaskbar=1\nwindowLevel=2\n", true, 2 },
+        { "showTaskbar=0\nwindowLevel=0\n", false, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        writeSettings("firstTimeRun=false\n" + c.stored);
+        std::optional<std::pair<bool, int>> atShow;
+        ShowSpy spy([&] {
+            ambrel::cfMain* host = program ? program->windows().widgetHost.get() : nullptr;
+            if (!atShow && host && host->tovinForm && host->tovinForm->window()->isVisible())
+                atShow = std::make_pair(host->tovinForm->ShowInTaskbar(), host->tovinForm->ZOrder());
+        });
+        qApp->installEventFilter(&spy);
+        start();
+        qApp->removeEventFilter(&spy);
+        ASSERT_TRUE(atShow.has_value());
+        EXPECT_EQ(atShow->first, c.inTaskbar);
+        EXPECT_EQ(atShow->second, c.level);
+        program.reset();
+        processEvents();
+    }
 }
 
 } // namespace
