@@ -145,6 +145,26 @@ TEST_F(About, VersionLineIsWrittenInTheCardsEmptyBand)
         EXPECT_GT(drawn.pixelColor(x, band.top() - 4).lightness(), 150) << x;
 }
 
+TEST_F(About, PictureEndsInsideThePanelWithItsRoundedCorners)
+{
+    openAbout();
+    fireUntilStopped(fadeIn(), 100);
+    const QImage drawn = aboutForm().renderedImage();
+    const QRectF box = panel().Widget().Geometry();
+    // The lowest row the picture draws in lies inside the panel, so nothing is cut away.
+    int lowest = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y).alpha() > 0)
+                lowest = y;
+    ASSERT_GE(lowest, 600);
+    EXPECT_LT(lowest, box.bottom());
+    // Its lower corners are rounded like the upper ones: the corner pixels stay clear.
+    EXPECT_EQ(drawn.pixelColor(0, lowest).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(175, lowest).alpha(), 255);
+}
+
 class AboutPlacement : public ProgramFixture { };
 
 TEST_F(AboutPlacement, PanelIsCentredOnThePrimaryScreenInPixels)
