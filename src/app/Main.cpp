@@ -6,12 +6,15 @@
 #include "platform/framework/Framework.h"
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/QtDisplayMetrics.h"
+#include "platform/linux/QtFileDialogs.h"
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTimers.h"
+#include "platform/linux/XdgAutostart.h"
 #include "platform/linux/XdgSpecialFolders.h"
 #include "support/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace ambrel {
@@ -36,7 +39,11 @@ int Main(const QString& argument)
         platform::XdgSpecialFolders folders;
         fw::Framework cairo(timers, display);
 
-        Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder() }, argument);
+        platform::XdgAutostart autostart(folders);
+        platform::QtFileDialogs fileDialogs;
+        Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
+                            fileDialogs, QCoreApplication::applicationFilePath() },
+            argument);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
         platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
         program.main_routine();

@@ -101,16 +101,42 @@ void Lifecycle::reloadWidget()
     });
 }
 
+PrefsWindow* Lifecycle::loadPrefsWindow()
+{
+    if (!m_windows.tovinPrefs && makePrefsWindow) {
+        m_windows.tovinPrefs = makePrefsWindow();
+        if (m_windows.tovinPrefs)
+            m_windows.tovinPrefs->Load();
+    }
+    return m_windows.tovinPrefs.get();
+}
+
+void Lifecycle::unloadPrefsWindow()
+{
+    if (!m_windows.tovinPrefs)
+        return;
+    m_windows.tovinPrefs->Unload();
+    // This runs inside one of the window's own events (Close), so it goes once control is
+    // back in the event loop.
+    std::shared_ptr<PrefsWindow> unloaded = std::move(m_windows.tovinPrefs);
+    m_ctx.services.cairo.defer([unloaded]() mutable { unloaded.reset(); });
+}
+
 void Lifecycle::makeProgramPreferencesAvailable()
 {
     m_ctx.trap(QStringLiteral("makeProgramPreferencesAvailable of Form menuForm"), [&] {
-        PrefsWindow* prefs = m_windows.tovinPrefs.get();
+        const bool loadedBefore = m_windows.tovinPrefs != nullptr;
+        PrefsWindow* prefs = loadPrefsWindow();
         if (!prefs || prefs->IsVisible())
             return;
         if (prefs->WindowState() == PrefsWindow::Minimized)
             prefs->setWindowState(PrefsWindow::Normal);
         if (prefs->WindowState() != PrefsWindow::Normal)
             return;
+        // A window loaded earlier (hidden, at start) shows the settings as they are now, so
+        // Save never sets back what the menu or the wheel changed in between.
+        if (loadedBefore)
+            prefs->refill();
         readPrefsPosition();
 
         const Globals& g = m_ctx.g;

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace ambrel {
 
 class Context;
+class PrefsWindow;
 struct Windows;
 
 // The actions that bring the widget up at its place, close it for good, reload it, and
@@ -23,6 +25,14 @@ public:
     void unloadAllForms(bool endProgram);
     // Unloads every window and runs the start-up sequence again.
     void reloadWidget();
+
+    // Makes the preferences window, unloaded; the program sets it.
+    std::function<std::unique_ptr<PrefsWindow>()> makePrefsWindow;
+    // The preferences window, loaded (hidden) first if it is not; nullptr when the program
+    // has none.
+    PrefsWindow* loadPrefsWindow();
+    // Unloads the preferences window (its own unload runs) and lets go of it.
+    void unloadPrefsWindow();
 
     void makeProgramPreferencesAvailable();
     void readPrefsPosition();

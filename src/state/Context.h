@@ -10,7 +10,9 @@ namespace fw {
 class Framework;
 }
 namespace platform {
+class Autostart;
 class DisplayMetrics;
+class FileDialogs;
 class MessageBoxes;
 class Shell;
 class Sounds;
@@ -29,6 +31,10 @@ struct Services {
     const platform::SpecialFolders& specialFolders;
     // The folder that holds resources/ and help/ ("program folder").
     QString programFolder;
+    platform::Autostart& autostart;
+    platform::FileDialogs& fileDialogs;
+    // The program itself, as the start-at-login entry starts it.
+    QString programPath;
 };
 
 // What every part of the program shares: the services and the global state, with the

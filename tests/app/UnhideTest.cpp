@@ -108,8 +108,9 @@ TEST_F(Unhide, SecondCopyWithUnhideShowsTheRunningWidget)
         ManualTimerFactory otherTimers;
         fw::Framework otherCairo(otherTimers, display);
         RecordingShell otherShell;
-        ambrel::Program other(
-            { otherCairo, boxes, otherShell, sounds, display, folders, dataFolder }, QStringLiteral("unhide"));
+        ambrel::Program other({ otherCairo, boxes, otherShell, sounds, display, folders, dataFolder, autostart,
+                                  fileDialogs, programPath },
+            QStringLiteral("unhide"));
         other.main_routine();
         EXPECT_TRUE(otherCairo.endRequested());
         processEvents(); // the other copy's windows go before its timers do

@@ -132,8 +132,9 @@ TEST_F(LifecycleActions, FirstStartOpensThePreferencesOnlyOnce)
     program.reset();
     processEvents();
     writeSettings("");
-    program = std::make_unique<ambrel::Program>(
-        ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder }, QString());
+    program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
+                                                    dataFolder, autostart, fileDialogs, programPath },
+        QString());
     FakePrefsWindow& prefs = installPrefsWindow();
     // The start builds its windows anew but keeps a preferences window that exists.
     program->main_routine();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Autostart.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/Sounds.h"
@@ -92,6 +94,40 @@ public:
     QList<QRect> screens { QRect(0, 0, 1920, 1080) };
     double dpiX = 96;
     double dpiY = 96;
+};
+
+// Records the start-at-login requests.
+class RecordingAutostart final : public platform::Autostart {
+public:
+    bool setLaunchAtStartup(bool enabled, const QString& programPath) override
+    {
+        requests.emplace_back(enabled, programPath);
+        return true;
+    }
+    std::vector<std::pair<bool, QString>> requests;
+};
+
+// Answers file-open dialogs from a queue (cancel when it is empty) and records each one.
+class ScriptedFileDialogs final : public platform::FileDialogs {
+public:
+    struct Asked {
+        QString title;
+        QString folder;
+        QStringList filters;
+        int selectedFilter;
+    };
+    std::optional<QString> openFileName(
+        const QString& title, const QString& folder, const QStringList& filters, int selectedFilter) override
+    {
+        asked.push_back({ title, folder, filters, selectedFilter });
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<Asked> asked;
+    std::deque<std::optional<QString>> answers;
 };
 
 class FakeSpecialFolders final : public platform::SpecialFolders {

@@ -27,8 +27,9 @@ ProgramFixture::~ProgramFixture()
 
 void ProgramFixture::start(const QString& argument)
 {
-    program = std::make_unique<ambrel::Program>(
-        ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder }, argument);
+    program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
+                                                    dataFolder, autostart, fileDialogs, programPath },
+        argument);
     program->main_routine();
 }
 

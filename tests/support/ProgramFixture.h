@@ -22,6 +22,8 @@ namespace testsupport {
 // the window where it is and whether it shows.
 class FakePrefsWindow final : public ambrel::PrefsWindow {
 public:
+    void Load() override { ++loads; }
+    void refill() override { ++refills; }
     bool IsVisible() const override { return visible; }
     int WindowState() const override { return state; }
     void setWindowState(int s) override { state = s; }
@@ -47,6 +49,8 @@ public:
     double height = 8000;
     int shown = 0;
     bool focused = false;
+    int loads = 0;
+    int refills = 0;
 };
 
 // The whole program on hand-stepped timers, recording fakes and a fresh settings folder.
@@ -95,6 +99,9 @@ protected:
     RecordingShell shell;
     RecordingSounds sounds;
     FakeSpecialFolders folders;
+    RecordingAutostart autostart;
+    ScriptedFileDialogs fileDialogs;
+    QString programPath = QStringLiteral("/opt/my apps/ambrel");
     QString dataFolder = QStringLiteral(AMBREL_DATA_DIR);
     std::unique_ptr<fw::Framework> cairo;
     std::unique_ptr<ambrel::Program> program;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace platform {
+class FileDialogs;
+}
+
+namespace support {
+
+// The text before the last "/" of a path: a file's folder without its closing separator;
+// "" for a name without a folder.
+QString fGetDirectory(const QString& path);
+
+// Puts a text file's contents into the box, after its text when appending. A missing file,
+// or one that cannot be read, leaves the box as it is.
+void LoadFileToTB(QPlainTextEdit& box, const QString& fileName, bool append);
+
+// Asks for a file with the file-open dialog, titled "Select a File Target", starting in the
+// folder of the current path when it names a file, in the current path when it names a
+// folder, in the dialog's own choice when it is empty, and in the program's folder
+// otherwise. Returns the chosen path, or "" when the dialog was cancelled.
+QString selectFileTarget(platform::FileDialogs& dialogs, const QString& currentPath, const QString& programFolder);
+
+} // namespace support
