@@ -6,6 +6,7 @@
 #include "placement/Hiding.h"
 #include "placement/ScreenPlacement.h"
 #include "platform/framework/Framework.h"
+#include "prefs/tovinPrefs.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsText.h"
 #include "widget/HelpSplash.h"
@@ -30,6 +31,10 @@ Program::Program(const Services& services, const QString& argument)
     , m_lifecycle(m_ctx, m_windows, [this] { main_routine(); })
     , m_argument(argument)
 {
+    m_lifecycle.makePrefsWindow = [this] {
+        return std::make_unique<tovinPrefs>(
+            m_ctx, m_windows, m_lifecycle, [this] { adjustMainControls(m_ctx, m_windows); });
+    };
 }
 
 Program::~Program() = default;
@@ -55,7 +60,7 @@ void Program::main_routine()
             m_lifecycle.makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
-        // The preferences window is loaded here, hidden, once it exists in the program.
+        m_lifecycle.loadPrefsWindow();
     });
 }
 

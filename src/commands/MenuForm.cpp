@@ -160,17 +160,22 @@ void MenuForm::mnuFacebook_Click()
         support::web::ChatPage, lowerTail("mnuFacebook_Click"));
 }
 
-void MenuForm::mnuHelpHTM_Click()
+void openHelpPage(Context& ctx, const QString& handlerTail)
 {
-    m_ctx.trap(tail("mnuHelpHTM_Click"), [&] {
-        const QString helpFile = m_ctx.programPath(QStringLiteral("help/help.html"));
+    ctx.trap(handlerTail, [&] {
+        const QString helpFile = ctx.programPath(QStringLiteral("help/help.html"));
         if (support::fFExists(helpFile)) {
-            m_ctx.services.shell.open(helpFile, m_ctx.services.programFolder);
+            ctx.services.shell.open(helpFile, ctx.services.programFolder);
             return;
         }
-        m_ctx.services.messageBoxes.show({ QStringLiteral("The help file help.html is missing from the help folder."),
-            {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
+        ctx.services.messageBoxes.show({ QStringLiteral("The help file help.html is missing from the help folder."), {},
+            platform::MessageIcon::None, platform::MessageButtons::Ok });
     });
+}
+
+void MenuForm::mnuHelpHTM_Click()
+{
+    openHelpPage(m_ctx, tail("mnuHelpHTM_Click"));
 }
 
 void MenuForm::openWithMessages(

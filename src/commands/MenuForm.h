@@ -69,4 +69,7 @@ private:
     std::unique_ptr<QMenu> m_mnuMainMenu;
 };
 
+// Opens the help page in the browser, or says that it is missing from the help folder.
+void openHelpPage(Context& ctx, const QString& handlerTail);
+
 } // namespace ambrel

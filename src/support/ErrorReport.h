@@ -33,7 +33,8 @@ enum ErrorNumber {
     ErrOutOfMemory = 7,
     ErrFileNotFound = 53,
     ErrPathAccess = 75,
-    ErrObjectNotSet = 91
+    ErrObjectNotSet = 91,
+    ErrInvalidPropertyValue = 380
 };
 
 // The one way unexpected failures reach the user: a message box reading

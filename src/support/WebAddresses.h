@@ -12,5 +12,6 @@ inline constexpr const char* LatestRelease = "https://github.com/ambrel-widgets/
 inline constexpr const char* SupportIssues = "https://github.com/ambrel-widgets/ambrel/issues";
 inline constexpr const char* ChatPage = "https://www.facebook.com/groups/ambrel.widgets";
 inline constexpr const char* Donate = "https://ko-fi.com/ambrelwidgets";
+inline constexpr const char* SourceCode = "https://github.com/ambrel-widgets/ambrel";
 
 } // namespace support::web

@@ -1,0 +1,245 @@
+#pragma once
+
+#include "commands/PrefsWindow.h"
+#include "state/SettingsRecord.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QColor;
+class QFont;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QWidget;
+
+namespace platform {
+class Timer;
+}
+
+namespace ambrel {
+
+class Context;
+class EventHooks;
+class cwTovin;
+class Lifecycle;
+class PrefsForm;
+struct Windows;
+
+// The preferences window: eight tabs that edit every setting. Starred controls act on the
+// live widget at once; Save copies the others into the settings, writes the file and
+// applies everything to the widget; Close unloads the window without undoing anything.
+// Places and sizes are in twips.
+class tovinPrefs final : public PrefsWindow {
+public:
+    tovinPrefs(Context& ctx, Windows& windows, Lifecycle& lifecycle, std::function<void()> adjustMainControls);
+    ~tovinPrefs() override;
+
+    // PrefsWindow
+    void Load() override;
+    void refill() override;
+    bool IsVisible() const override;
+    int WindowState() const override;
+    void setWindowState(int state) override;
+    double Left() const override;
+    double Top() const override;
+    void setLeft(double twips) override;
+    void setTop(double twips) override;
+    double Width() const override;
+    double Height() const override;
+    void Show() override;
+    void SetFocus() override;
+    void Unload() override;
+
+    // The outer size of the window in twips.
+    void setWidth(double twips);
+    void setHeight(double twips);
+
+    QWidget* window() const;
+    bool prefsLoaded() const { return m_prefsLoaded; }
+    bool prefsResizingEnabled() const { return m_prefsResizingEnabled; }
+    int prefsFormHeight() const { return m_prefsFormHeight; }
+    int iconImageSize() const { return m_iconImageSize; }
+    platform::Timer* positionTimer() const { return m_positionTimer.get(); }
+
+    // The load's steps.
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+    void setframeHeights();
+    void positionPrefsFramesButtons();
+    void showLastTab();
+    void loadPrefsAboutText();
+    void setPrefsTooltips();
+    void adjustPrefsTheme();
+    void DestroyToolTip();
+
+    // The three buttons.
+    void btnSave_Click();
+    void btnCancel_Click();
+    void btnHelp_Click();
+
+    // One tab of the strip: its key, pictures, caption, frames and fixed height.
+    struct Tab {
+        const char* key;
+        const char* stem; // of the picture files
+        QFrame* button = nullptr;
+        QLabel* picture = nullptr;
+        QLabel* pressed = nullptr;
+        QLabel* caption = nullptr;
+        QGroupBox* frame = nullptr;
+        QFrame* inner = nullptr;
+        int fixedHeight = 0;
+    };
+    // The tabs in the strip's order: general, config, fonts, sounds, position, development,
+    // window, about.
+    std::array<Tab, 8>& tabs() { return m_tabs; }
+    Tab* tab(const QString& key);
+    // Switches to a tab and stores it as the one to open next time.
+    void picButtonMouseUpEvent(Tab& tab);
+
+    // Controls, named as the program names them.
+    QCheckBox* chkGenStartup = nullptr;
+    QCheckBox* chkGaugeFunctions = nullptr;
+    QCheckBox* chkShowTaskbar = nullptr;
+    QCheckBox* chkEnableTooltips = nullptr;
+    QCheckBox* chkEnableBalloonTooltips = nullptr;
+    QSlider* sliGaugeSize = nullptr;
+    QComboBox* cmbScrollWheelDirection = nullptr;
+    QCheckBox* chkEnableSounds = nullptr;
+    QComboBox* cmbWindowLevel = nullptr;
+    QCheckBox* chkIgnoreMouse = nullptr;
+    QSlider* sliOpacity = nullptr;
+    QCheckBox* chkWidgetHidden = nullptr;
+    QComboBox* cmbHidingTime = nullptr;
+    QCheckBox* chkPreventDragging = nullptr;
+    QComboBox* cmbAspectHidden = nullptr;
+    QComboBox* cmbWidgetPosition = nullptr;
+    QComboBox* cmbWidgetLandscape = nullptr;
+    QComboBox* cmbWidgetPortrait = nullptr;
+    QLineEdit* txtLandscapeHoffset = nullptr;
+    QLineEdit* txtLandscapeVoffset = nullptr;
+    QLineEdit* txtPortraitHoffset = nullptr;
+    QLineEdit* txtPortraitYoffset = nullptr;
+    QComboBox* cmbDebug = nullptr;
+    QLineEdit* txtDblClickCommand = nullptr;
+    QLineEdit* txtOpenFile = nullptr;
+    QPushButton* btnOpenFile = nullptr;
+    QLineEdit* txtDefaultEditor = nullptr;
+    QPushButton* btnDefaultEditor = nullptr;
+    QLabel* lblDefaultEditor = nullptr;
+    QLabel* lblDefaultEditorNote = nullptr;
+    QFrame* fraDefaultEditor = nullptr;
+    QLabel* lblGitHub = nullptr;
+    QLineEdit* txtPrefsFont = nullptr;
+    QLineEdit* txtPrefsFontSize = nullptr;
+    QPushButton* btnPrefsFont = nullptr;
+    QLineEdit* txtPrefsFontCurrentSize = nullptr;
+    QLabel* lblCurrentFontsTab = nullptr;
+    QLabel* lblPositionWarning = nullptr;
+    QLabel* lblWheelDirection = nullptr;
+    QLabel* lblGaugeSizeNote = nullptr;
+    QPlainTextEdit* txtAboutText = nullptr;
+    QLabel* lblMajorVersion = nullptr;
+    QLabel* lblMinorVersion = nullptr;
+    QLabel* lblRevisionNum = nullptr;
+    QFrame* fraScrollbarCover = nullptr;
+    QPushButton* btnAboutDebugInfo = nullptr;
+    QPushButton* btnDonate = nullptr;
+    QPushButton* btnFacebook = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QLabel* lblAsterix = nullptr;
+    QCheckBox* chkEnableResizing = nullptr;
+
+    // The window's right-click menu.
+    QMenu* prefsMnuPopmenu() const { return m_popup.get(); }
+    QAction* mnuAbout = nullptr;
+    QAction* mnuCoffee = nullptr;
+    QAction* mnuSupport = nullptr;
+    QMenu* mnuButton = nullptr;
+    QAction* mnuLight = nullptr;
+    QAction* mnuDark = nullptr;
+    QAction* mnuAuto = nullptr;
+    QAction* mnuClosePreferences = nullptr;
+
+    // The text the project-file box shows while debug mode is off.
+    static QString exampleEditorPath();
+
+private:
+    friend class PrefsForm;
+    void buildWindow();
+    void buildTabStrip();
+    void buildPages();
+    void buildButtonsAndMenu();
+    void connectHandlers();
+    void resetControlsToDesign();
+
+    // The change handlers.
+    void enableSave();
+    void chkShowTaskbar_Click();
+    void chkEnableBalloonTooltips_Click();
+    void chkIgnoreMouse_Click();
+    void sliGaugeSize_Change();
+    void sliOpacity_Change();
+    void cmbScrollWheelDirection_Click();
+    void chkPreventDragging_Click();
+    void chkWidgetHidden_Click();
+    void cmbAspectHidden_Click();
+    void cmbDebug_Click();
+    void cmbWidgetPosition_Click();
+    void pickFile(QLineEdit* box, const char* handler);
+    void lblGitHub_DblClick();
+
+    void Form_Resize();
+    void popupMenu();
+    cwTovin* face() const;
+    void fillPositionFields(bool withTooltips);
+    void applyFormFont();
+    void changeFormFont(const QFont& font, const QColor& colour);
+    void coverScrollBar(double rightEdge);
+    void setThemeShade(int red, int green, int blue);
+    void setIconImages(const QString& shade);
+    void setCheck(QCheckBox* box, double value);
+    void setIndex(QComboBox* list, double value);
+    void setSlider(QSlider* slider, double value);
+    void clearBorderStyle();
+    void placeButtonRow(const QWidget* frame);
+
+    int toPixelsX(double twips) const;
+    int toPixelsY(double twips) const;
+    double toTwipsX(double pixels) const;
+    double toTwipsY(double pixels) const;
+
+    Context& m_ctx;
+    Windows& m_windows;
+    Lifecycle& m_lifecycle;
+    std::function<void()> m_adjustMainControls;
+    std::unique_ptr<PrefsForm> m_form;
+    std::unique_ptr<EventHooks> m_hooks;
+    std::unique_ptr<QMenu> m_popup;
+    std::unique_ptr<platform::Timer> m_positionTimer;
+    std::unique_ptr<platform::Timer> m_themeTimer;
+    std::array<Tab, 8> m_tabs;
+
+    bool m_prefsLoaded = false;
+    bool m_prefsResizingEnabled = false;
+    int m_prefsFormHeight = 0;
+    int m_iconImageSize = 600;
+    // Set while the controls are filled from the settings, so a failure names its step.
+    int m_line = 0;
+    bool m_resizing = false;
+};
+
+} // namespace ambrel
