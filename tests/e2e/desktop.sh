@@ -163,6 +163,19 @@ qt-options)
     kill -0 "$pid" 2>/dev/null || fail "the start with Qt options before unhide ended"
     grep -q "^unhide=" "$settings" && fail "Qt's options made an unhide request"
     ;;
+xwayland)
+    # A Wayland session with XWayland: the widget runs on X11, where it can place itself, and
+    # the commands it starts still see the session's own choice of Qt platform.
+    printf '#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" >"%s/platform"\n' "$work" >"$work/probe.sh"
+    chmod +x "$work/probe.sh"
+    printf 'dblClickCommand=%s\n' "$work/probe.sh" >>"$settings"
+    WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland start_widget
+    [ "$(window_position "$win")" = "200 150" ] || fail "window at $(window_position "$win")"
+    grep -qi wayland "$work/ambrel.log" && fail "Qt tried Wayland: $(cat "$work/ambrel.log")"
+    xdotool mousemove $cx $cy sleep 0.2 click --repeat 2 --delay 80 1
+    wait_for 5 '[ -e "$work/platform" ]' || fail "the double-click command did not run"
+    [ "$(cat "$work/platform")" = unset ] || fail "the command saw QT_QPA_PLATFORM=$(cat "$work/platform")"
+    ;;
 *)
     fail "unknown scenario"
     ;;
