@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Termination.h"
 #include "platform/framework/Framework.h"
+#include "platform/linux/DBusInstanceBus.h"
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/QtDisplayMetrics.h"
 #include "platform/linux/QtMessageBoxes.h"
@@ -93,9 +94,11 @@ int Main(const QString& argument)
         platform::DesktopShell shell;
         platform::QtSounds sounds;
         platform::XdgSpecialFolders folders;
+        platform::DBusInstanceBus instanceBus;
         fw::Framework cairo(timers, display);
 
-        Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder() }, argument);
+        Program program(
+            { cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder() }, argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
         platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
         program.main_routine();
