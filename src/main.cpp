@@ -1,13 +1,26 @@
 #include "app/Main.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no display and no QApplication, like any command line tool's.
+    if (const std::optional<QString> answer = ambrel::commandLineAnswer(argc, argv)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const ambrel::Windowing windowing = ambrel::prepareWindowing();
+    if (windowing == ambrel::Windowing::NoX11)
+        return 1;
+
     // Qt takes its own options (-style, -platform, ...) out of argv; the program decides on
     // the arguments as they were given, so "-style fusion unhide" is no unhide request.
     const QString argument = ambrel::argumentText(argc, argv);
     QApplication app(argc, argv);
+    // Qt has read it; the commands a double-click starts get the session's own choice.
+    if (windowing == ambrel::Windowing::XWayland)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ambrel"));
     QApplication::setApplicationVersion(

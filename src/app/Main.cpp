@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Termination.h"
 #include "platform/framework/Framework.h"
+#include "platform/linux/DBusInstanceBus.h"
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/QtDisplayMetrics.h"
 #include "platform/linux/QtFileDialogs.h"
@@ -16,8 +17,34 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdio>
 
 namespace ambrel {
+namespace {
+
+QString versionText()
+{
+    return QStringLiteral("ambrel %1.%2.%3\n")
+        .arg(AMBREL_VERSION_MAJOR)
+        .arg(AMBREL_VERSION_MINOR)
+        .arg(AMBREL_VERSION_REVISION);
+}
+
+QString helpText()
+{
+    return QStringLiteral("Usage: ambrel [unhide]\n"
+                          "Shows a round face on the desktop that stays while you work.\n"
+                          "\n"
+                          "  unhide     bring back the hidden widget of the running copy, then end\n"
+                          "  --help     print this help and end\n"
+                          "  --version  print the version and end\n"
+                          "\n"
+                          "Any other argument starts the widget; Qt's own options, such as -style NAME,\n"
+                          "are accepted. The settings are kept in $XDG_CONFIG_HOME/Ambrel/settings.ini\n"
+                          "(normally ~/.config/Ambrel/settings.ini).\n");
+}
+
+} // namespace
 
 QString argumentText(int argc, char** argv)
 {
@@ -25,6 +52,39 @@ QString argumentText(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
     return words.join(QLatin1Char(' '));
+}
+
+std::optional<QString> commandLineAnswer(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        if (word == "--help")
+            return helpText();
+        if (word == "--version")
+            return versionText();
+    }
+    return std::nullopt;
+}
+
+Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qtPlatform, const QByteArray& display)
+{
+    // Empty variables count as unset, as they do for Qt and for the X and Wayland libraries.
+    if (waylandDisplay.isEmpty() || !qtPlatform.isEmpty())
+        return Windowing::AsChosen;
+    return display.isEmpty() ? Windowing::NoX11 : Windowing::XWayland;
+}
+
+Windowing prepareWindowing()
+{
+    const Windowing windowing
+        = chooseWindowing(qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    if (windowing == Windowing::XWayland)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (windowing == Windowing::NoX11)
+        std::fputs("ambrel: this desktop widget needs X11; on Wayland it runs through XWayland, which is not "
+                   "available (DISPLAY is not set).\n",
+            stderr);
+    return windowing;
 }
 
 int Main(const QString& argument)
@@ -37,13 +97,14 @@ int Main(const QString& argument)
         platform::DesktopShell shell;
         platform::QtSounds sounds;
         platform::XdgSpecialFolders folders;
+        platform::DBusInstanceBus instanceBus;
         fw::Framework cairo(timers, display);
 
         platform::XdgAutostart autostart(folders);
         platform::QtFileDialogs fileDialogs;
         Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
                             fileDialogs, QCoreApplication::applicationFilePath() },
-            argument);
+            argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
         platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
         program.main_routine();

@@ -1,11 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace ambrel {
 
 // The text after the program's name, as one string: the arguments joined by blanks.
 QString argumentText(int argc, char** argv);
+
+// What --help or --version print, for a command line that holds one of them (the first
+// one given counts); std::nullopt for every other command line, which starts the program.
+// Asked before Qt starts, so both work without a display.
+std::optional<QString> commandLineAnswer(int argc, char** argv);
+
+// The windowing the widget gets in this session. It places its own windows, which only X11
+// lets a program do, so in a Wayland session it runs through XWayland unless the user chose
+// a Qt platform of their own.
+enum class Windowing { AsChosen, XWayland, NoX11 };
+Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qtPlatform, const QByteArray& display);
+
+// Applies chooseWindowing() to this process's environment before QApplication exists and
+// returns the choice; for NoX11 it has said why on standard error, and the widget cannot run.
+Windowing prepareWindowing();
 
 // The entry point: builds the platform services, runs the start-up sequence with the
 // command line's argument text and lives on the event loop until the widget is closed.

@@ -5,6 +5,7 @@
 #include "commands/PrefsWindow.h"
 #include "placement/Hiding.h"
 #include "placement/ScreenPlacement.h"
+#include "platform/InstanceBus.h"
 #include "platform/framework/Framework.h"
 #include "prefs/tovinPrefs.h"
 #include "state/SettingsStore.h"
@@ -26,10 +27,11 @@ QString tail(const char* procedure)
 
 } // namespace
 
-Program::Program(const Services& services, const QString& argument)
+Program::Program(const Services& services, const QString& argument, platform::InstanceBus* instanceBus)
     : m_ctx(services)
     , m_lifecycle(m_ctx, m_windows, [this] { main_routine(); })
     , m_argument(argument)
+    , m_instanceBus(instanceBus)
 {
     m_lifecycle.makePrefsWindow = [this] {
         return std::make_unique<tovinPrefs>(
@@ -60,6 +62,13 @@ void Program::main_routine()
             m_lifecycle.makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
+        // A second copy's question runs the settings timer's tick now, and only while that
+        // timer runs, as its own ticks do.
+        if (m_instanceBus)
+            m_instanceBus->listen([this] {
+                if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
+                    settingsTimer_Timer();
+            });
         m_lifecycle.loadPrefsWindow();
     });
 }
@@ -134,6 +143,9 @@ void Program::handleUnhideMode(const QString& argument)
     m_ctx.trap(procedure, [&] {
         m_ctx.g.gblUnhide = QStringLiteral("true");
         m_ctx.writeKey(keys::unhide, m_ctx.g.gblUnhide);
+        // The running copy looks at once when it can be reached, else at its next tick.
+        if (m_instanceBus)
+            m_instanceBus->ask();
     });
     m_ctx.trap(procedure, [&] { m_lifecycle.Form_Unload(); });
 }

@@ -6,13 +6,18 @@
 
 #include <QString>
 
+namespace platform {
+class InstanceBus;
+}
+
 namespace ambrel {
 
 // The running program: its state, its windows and the start-up sequence that builds
 // them, again at every reload.
 class Program {
 public:
-    Program(const Services& services, const QString& argument);
+    // The instance bus, when given, lets a second copy's "unhide" reach this one at once.
+    Program(const Services& services, const QString& argument, platform::InstanceBus* instanceBus = nullptr);
     ~Program();
 
     // The start-up sequence. Returns with the widget on the screen and the timers running,
@@ -39,6 +44,7 @@ private:
     Windows m_windows;
     Lifecycle m_lifecycle;
     QString m_argument;
+    platform::InstanceBus* m_instanceBus;
 };
 
 } // namespace ambrel

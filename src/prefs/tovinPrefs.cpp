@@ -5,6 +5,7 @@
 #include "commands/Windows.h"
 #include "placement/Hiding.h"
 #include "platform/Autostart.h"
+#include "platform/DeleteLater.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/framework/Framework.h"
@@ -150,9 +151,7 @@ tovinPrefs::~tovinPrefs()
 {
     m_positionTimer.reset();
     m_themeTimer.reset();
-    // The menu and the window go before the hooks that watch their controls.
-    m_popup.reset();
-    m_form.reset();
+    releaseWindows();
 }
 
 QWidget* tovinPrefs::window() const
@@ -1159,11 +1158,16 @@ void tovinPrefs::Unload()
         DestroyToolTip();
         m_positionTimer->setEnabled(false);
         m_themeTimer->setEnabled(false);
-        if (m_popup)
-            m_popup->hide();
-        if (m_form)
-            m_form->hide();
+        releaseWindows();
     });
+}
+
+void tovinPrefs::releaseWindows()
+{
+    // The window may go from inside one of its own events (Close) or while the program ends,
+    // so it is deleted once control is back in the event loop, never here.
+    platform::hideAndDeleteLater(m_popup);
+    platform::hideAndDeleteLater(m_form);
 }
 
 } // namespace ambrel

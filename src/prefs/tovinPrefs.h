@@ -185,6 +185,7 @@ private:
     void buildButtonsAndMenu();
     void connectHandlers();
     void resetControlsToDesign();
+    void releaseWindows();
 
     // The change handlers.
     void enableSave();

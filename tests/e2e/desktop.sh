@@ -163,6 +163,48 @@ qt-options)
     kill -0 "$pid" 2>/dev/null || fail "the start with Qt options before unhide ended"
     grep -q "^unhide=" "$settings" && fail "Qt's options made an unhide request"
     ;;
+xwayland)
+    # A Wayland session with XWayland: the widget runs on X11, where it can place itself, and
+    # the commands it starts still see the session's own choice of Qt platform.
+    printf '#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" >"%s/platform"\n' "$work" >"$work/probe.sh"
+    chmod +x "$work/probe.sh"
+    printf 'dblClickCommand=%s\n' "$work/probe.sh" >>"$settings"
+    WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland start_widget
+    [ "$(window_position "$win")" = "200 150" ] || fail "window at $(window_position "$win")"
+    grep -qi wayland "$work/ambrel.log" && fail "Qt tried Wayland: $(cat "$work/ambrel.log")"
+    xdotool mousemove $cx $cy sleep 0.2 click --repeat 2 --delay 80 1
+    wait_for 5 '[ -e "$work/platform" ]' || fail "the double-click command did not run"
+    [ "$(cat "$work/platform")" = unset ] || fail "the command saw QT_QPA_PLATFORM=$(cat "$work/platform")"
+    ;;
+unhide-bus)
+    # Run under dbus-run-session: the unhide copy asks the running widget over the session
+    # bus, and the face comes back at once, long before the settings timer's first tick.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
+    start_widget
+    started=$(date +%s%N)
+    owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:io.github.ambrel_widgets.Ambrel | grep -q "boolean true"
+    }
+    wait_for 5 owned || fail "the widget did not take its name on the session bus"
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(red_at $cx $cy)" -lt 30 ]' || fail "the hidden face is still drawn"
+    asked=$(date +%s%N)
+    "$program" unhide >"$work/second.log" 2>&1 || fail "the unhide copy failed"
+    answered=$(date +%s%N)
+    wait_for 2 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face did not come back over the bus"
+    shown=$(date +%s%N)
+    ms() { echo $((($2 - $1) / 1000000)); }
+    echo "unhide copy: $(ms $asked $answered) ms; face back $(ms $answered $shown) ms after it ended," \
+        "$(ms $asked $shown) ms after the request"
+    [ "$(ms $asked $shown)" -lt 1000 ] || fail "the face took $(ms $asked $shown) ms to come back"
+    # The settings timer first ticks 6 s after the start: this was not the timer.
+    [ "$(ms $started $shown)" -lt 5000 ] || fail "too slow to tell the bus from the timer"
+    grep -q "^unhide=" "$settings" && fail "the request was not removed"
+    kill -0 "$pid" || fail "the running widget ended"
+    ;;
 *)
     fail "unknown scenario"
     ;;

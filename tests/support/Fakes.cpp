@@ -66,4 +66,28 @@ bool RecordingShell::run(const QStringList& words, const QString& workingFolder)
     return result;
 }
 
+bool RecordingInstanceBus::listen(std::function<void()> onRequest)
+{
+    ++listened;
+    if (reachable)
+        handler = std::move(onRequest);
+    return reachable;
+}
+
+bool RecordingInstanceBus::ask()
+{
+    ++asked;
+    if (reachable && onAsk)
+        onAsk();
+    return reachable;
+}
+
+bool RecordingInstanceBus::request()
+{
+    if (!handler)
+        return false;
+    handler();
+    return true;
+}
+
 } // namespace testsupport

@@ -3,6 +3,7 @@
 #include "platform/Autostart.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FileDialogs.h"
+#include "platform/InstanceBus.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/Sounds.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -134,6 +136,23 @@ class FakeSpecialFolders final : public platform::SpecialFolders {
 public:
     QString appData() const override { return folder; }
     QString folder;
+};
+
+// An instance bus inside the test. request() plays another copy's question, as the bus
+// would deliver it to the copy that listens; ask() records the question and hands it to
+// onAsk, which a test sets to reach another copy.
+class RecordingInstanceBus final : public platform::InstanceBus {
+public:
+    bool listen(std::function<void()> onRequest) override;
+    bool ask() override;
+    // Returns false when no handler listens.
+    bool request();
+
+    std::function<void()> handler;
+    std::function<void()> onAsk;
+    int listened = 0;
+    int asked = 0;
+    bool reachable = true; // what listen() and ask() answer
 };
 
 } // namespace testsupport

@@ -1,0 +1,150 @@
+#include "commands/MenuForm.h"
+#include "commands/Windows.h"
+#include "platform/settings/PrivateProfile.h"
+#include "support/ProgramFixture.h"
+#include "widget/cwTovin.h"
+
+#include <QAction>
+
+using namespace testsupport;
+
+namespace {
+
+// A running widget that a second copy's "unhide" reaches over the instance bus, so the
+// hidden face comes back without waiting for the settings timer.
+class UnhideOverBus : public ProgramFixture {
+protected:
+    void startListening(const QString& argument = {})
+    {
+        program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
+                                                        dataFolder, autostart, fileDialogs, programPath },
+            argument, &bus);
+        program->main_routine();
+    }
+    void hide()
+    {
+        menu().mnuHideWidget->trigger();
+        ASSERT_TRUE(face().Hidden());
+    }
+    void requestInFile()
+    {
+        ASSERT_TRUE(platform::PrivateProfile::write(
+            QStringLiteral("Software\\Ambrel"), QStringLiteral("unhide"), QStringLiteral("true"), settingsFile()));
+    }
+    // A second copy started with "unhide" on its own bus, which hands its question on as
+    // onAsk says.
+    void runUnhideCopy(RecordingInstanceBus& otherBus)
+    {
+        ManualTimerFactory otherTimers;
+        fw::Framework otherCairo(otherTimers, display);
+        RecordingShell otherShell;
+        ambrel::Program other({ otherCairo, boxes, otherShell, sounds, display, folders, dataFolder, autostart,
+                                  fileDialogs, programPath },
+            QStringLiteral("unhide"), &otherBus);
+        other.main_routine();
+        EXPECT_TRUE(otherCairo.endRequested());
+        processEvents(); // the other copy's windows go before its timers do
+    }
+
+    RecordingInstanceBus bus;
+};
+
+TEST_F(UnhideOverBus, QuestionShowsTheHiddenFaceAtOnceAndRemovesTheRequest)
+{
+    writeSettings("hidingTime=1\nopacity=90\n");
+    startListening();
+    EXPECT_EQ(bus.listened, 1);
+    hide();
+    requestInFile();
+
+    ASSERT_TRUE(bus.request());
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
+    EXPECT_FALSE(settingsBytes().contains("unhide="));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(UnhideOverBus, QuestionWithoutARequestInTheFileChangesNothing)
+{
+    // The question only makes the widget look at its file: it is no request of its own.
+    writeSettings("hidingTime=1\n");
+    startListening();
+    hide();
+    const QByteArray before = settingsBytes();
+
+    ASSERT_TRUE(bus.request());
+    EXPECT_TRUE(face().Hidden());
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(UnhideOverBus, ReloadListensAgainAndTheNewWidgetAnswers)
+{
+    writeSettings("hidingTime=1\n");
+    startListening();
+    program->lifecycle().reloadWidget();
+    processEvents();
+    EXPECT_EQ(bus.listened, 2);
+    hide();
+    requestInFile();
+
+    ASSERT_TRUE(bus.request());
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_FALSE(settingsBytes().contains("unhide="));
+}
+
+TEST_F(UnhideOverBus, UnhideCopyAsksOnceTheRequestIsInTheFileAndNeverListens)
+{
+    writeSettings("hidingTime=1\n");
+    startListening();
+    hide();
+
+    RecordingInstanceBus otherBus;
+    QString requestWhenAsked;
+    otherBus.onAsk = [&] {
+        requestWhenAsked = fileKey(QStringLiteral("unhide"));
+        bus.request();
+    };
+    runUnhideCopy(otherBus);
+
+    EXPECT_EQ(otherBus.asked, 1);
+    EXPECT_EQ(otherBus.listened, 0);
+    EXPECT_EQ(requestWhenAsked, "true");
+    // Shown and taken without a single timer tick.
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_FALSE(settingsBytes().contains("unhide="));
+    EXPECT_FALSE(cairo->endRequested());
+}
+
+TEST_F(UnhideOverBus, WithoutABusTheRequestWaitsInTheFileForTheTimer)
+{
+    bus.reachable = false;
+    writeSettings("hidingTime=1\n");
+    startListening();
+    hide();
+
+    RecordingInstanceBus otherBus;
+    otherBus.reachable = false;
+    runUnhideCopy(otherBus);
+
+    EXPECT_EQ(otherBus.asked, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(face().Hidden());
+    EXPECT_EQ(fileKey(QStringLiteral("unhide")), "true");
+    settingsTimer().fire();
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_FALSE(settingsBytes().contains("unhide="));
+}
+
+TEST_F(UnhideOverBus, QuestionAfterCloseLeavesTheRequestForTheNextStart)
+{
+    writeSettings("hidingTime=1\n");
+    startListening();
+    program->lifecycle().Form_Unload();
+    processEvents();
+    requestInFile();
+
+    bus.request();
+    EXPECT_EQ(fileKey(QStringLiteral("unhide")), "true");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The program as a user gets it: installed into a prefix, or unpacked from its Debian package.
+# Usage: check.sh install BUILD-DIR VERSION
+#        check.sh package BUILD-DIR VERSION   (AMBREL_DEB may name a package made already)
+# Checks the layout and the metadata, then starts the program found there on a virtual X
+# screen and looks for the face.
+set -euo pipefail
+
+mode=$1
+build=$(cd "$2" && pwd)
+version=$3
+app_id=io.github.ambrel_widgets.Ambrel
+
+if [ -z "${INSTALL_INSIDE_X:-}" ]; then
+    export INSTALL_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work" || true
+}
+trap cleanup EXIT
+# The program must not meet the session bus of whoever runs the tests.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+
+fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
+red_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),.*/\1/p'; }
+wait_for() { # seconds, condition
+    local limit=$1 condition=$2
+    for _ in $(seq $((limit * 10))); do eval "$condition" && return 0; sleep 0.1; done
+    return 1
+}
+
+# Everything the program and the desktop need, under one prefix.
+check_layout() {
+    local prefix=$1
+    [ -x "$prefix/bin/ambrel" ] || fail "no program in $prefix/bin"
+    for file in share/ambrel/resources/images/Ambrel.png share/ambrel/resources/images/about.png \
+        share/ambrel/help/help.html share/applications/$app_id.desktop \
+        share/metainfo/$app_id.metainfo.xml share/man/man1/ambrel.1 \
+        share/icons/hicolor/scalable/apps/ambrel.svg; do
+        [ -s "$prefix/$file" ] || fail "$file missing"
+    done
+    for size in 16 22 24 32 48 64 128 256 512; do
+        [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/ambrel.png" ] || fail "no ${size}x${size} icon"
+    done
+}
+
+# The program at this path draws the face on the screen and ends cleanly when killed.
+check_starts() {
+    local program=$1 config=$work/config-$RANDOM
+    mkdir -p "$config/Ambrel"
+    printf '[Software\\Ambrel]\nfirstTimeRun=false\nmaximiseFormX= 200\nmaximiseFormY= 150\nenableSounds=0\n' \
+        >"$config/Ambrel/settings.ini"
+    XDG_CONFIG_HOME=$config "$program" >"$work/ambrel.log" 2>&1 &
+    local pid=$!
+    # The face's centre at the default size of a window at (200, 150).
+    wait_for 15 '[ "$(red_at 275 228)" -gt 100 ]' || { cat "$work/ambrel.log" >&2; fail "$program drew no face"; }
+    kill -TERM $pid
+    wait $pid || fail "$program did not end cleanly"
+}
+
+case "$mode" in
+install)
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+    check_layout "$prefix"
+    desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry rejected"
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "AppStream data rejected"
+    grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        fail "no release entry for $version"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+        "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the launchable is not the desktop entry"
+    # The man page renders without a warning and tells of every option and file.
+    page=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou -ww "$prefix/share/man/man1/ambrel.1" 2>"$work/groff.log")
+    [ ! -s "$work/groff.log" ] || fail "man page warnings: $(cat "$work/groff.log")"
+    for word in unhide --help --version settings.ini autostart/AmbrelWidget.desktop XDG_CONFIG_HOME; do
+        grep -qF -- "$word" <<<"$page" || fail "the man page does not mention $word"
+    done
+    # Installed, the program finds its data in share/ambrel; beside its pictures and help,
+    # as in the build tree, it takes those.
+    check_starts "$prefix/bin/ambrel"
+    mkdir "$work/tree"
+    cp "$prefix/bin/ambrel" "$work/tree/"
+    cp -r "$prefix/share/ambrel/resources" "$prefix/share/ambrel/help" "$work/tree/"
+    check_starts "$work/tree/ambrel"
+    ;;
+package)
+    deb=${AMBREL_DEB:-}
+    if [ -z "$deb" ]; then
+        (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+        deb=$(ls "$work"/out/ambrel_*.deb)
+    fi
+    [ "$(dpkg-deb -f "$deb" Package)" = ambrel ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libxcb1 libc6; do
+        grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
+    done
+    dpkg-deb -x "$deb" "$work/root"
+    check_layout "$work/root/usr"
+    check_starts "$work/root/usr/bin/ambrel"
+    ;;
+*)
+    fail "unknown mode"
+    ;;
+esac
+echo "PASS ($mode)"
