@@ -36,11 +36,12 @@ public:
     {
         auto* label = new QLabel(text, m_parent);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_grid->addWidget(label, m_row, 0);
+        m_grid->addWidget(label, m_row, 0, Qt::AlignRight | Qt::AlignVCenter);
         return label;
     }
 
-    // A control in the control column, with a label beside it when there is one.
+    // A control in the control column, with a label beside it when there is one. A control
+    // that cannot grow sits at the column's left edge, so the column keeps the room.
     template <typename Control>
     Control* add(Control* control, const QString& labelText = {}, QLabel** labelOut = nullptr)
     {
@@ -50,7 +51,11 @@ public:
             if (labelOut)
                 *labelOut = l;
         }
-        m_grid->addWidget(control, m_row++, 1);
+        const bool grows = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+        if (grows)
+            m_grid->addWidget(control, m_row++, 1);
+        else
+            m_grid->addWidget(control, m_row++, 1, Qt::AlignLeft);
         return control;
     }
 
@@ -83,7 +88,14 @@ public:
         return note;
     }
 
-    void stretch() { m_grid->setRowStretch(m_row, 1); }
+    // The rows end here: what is left of the height stays below them, and the control
+    // column takes what is left of the width, so the label column is only as wide as its
+    // longest label.
+    void stretch()
+    {
+        m_grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), m_row, 1);
+        m_grid->setRowStretch(m_row, 1);
+    }
     QWidget* parent() const { return m_parent; }
 
 private:
@@ -206,6 +218,7 @@ void tovinPrefs::buildPages()
         for (QPushButton* b : { btnOpenFile, btnDefaultEditor })
             b->setFixedWidth(32);
         fraDefaultEditor = new QFrame(g.parent());
+        fraDefaultEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         fraDefaultEditor->setMouseTracking(true);
         auto* link = new QVBoxLayout(fraDefaultEditor);
         link->setContentsMargins(0, 6, 0, 0);

@@ -412,7 +412,9 @@ void tovinPrefs::adjustPrefsControls()
         m_line = 6;
         txtDblClickCommand->setText(s.dblClickCommand);
         txtOpenFile->setText(s.openFile);
-        txtDefaultEditor->setText(s.defaultEditor);
+        // While debug mode is off the box keeps the example the debug list has just put in.
+        if (cmbDebug->currentIndex() != 0)
+            txtDefaultEditor->setText(s.defaultEditor);
         m_line = 7;
         if (!s.prefsFont.isEmpty())
             applyFormFont();
@@ -581,9 +583,14 @@ void tovinPrefs::connectHandlers()
             m_hooks->on(picture, QEvent::MouseButtonPress, [current](QEvent*) {
                 current->picture->hide();
                 current->pressed->show();
+                // The release would otherwise go to the picture just hidden, which X11
+                // still holds the button for, and be lost.
+                current->pressed->grabMouse();
                 return true;
             });
             m_hooks->on(picture, QEvent::MouseButtonRelease, [this, current](QEvent*) {
+                if (QWidget::mouseGrabber() == current->pressed)
+                    current->pressed->releaseMouse();
                 picButtonMouseUpEvent(*current);
                 return true;
             });
