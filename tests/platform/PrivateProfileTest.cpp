@@ -127,6 +127,10 @@ std::vector<ReadCase> readCases()
         { "ByteOrderMark", Bom + head + "Left=5\n", Section, "Left", "5" },
         { "CrLfFile", "[Software\\Ambrel]\r\nLeft=1\r\nTop= 2 \r\n", Section, "Top", "2" },
         { "LastLineWithoutBreak", head + "Left=9", Section, "Left", "9" },
+        { "CrOnlyFile", "[Software\\Ambrel]\rLeft=1\rTop= 2 \r", Section, "Top", "2" },
+        { "LoneCrEndsALine", head + "Left=1\rTop=2\n", Section, "Top", "2" },
+        { "LoneCrAtTheEndIsNoPartOfTheValue", "[Software\\Ambrel]\r\nLeft=1\r\npreventDragging=0\r", Section,
+            "preventDragging", "0" },
         { "LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x') },
         { "ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
             QString(499, u'y') },
@@ -217,6 +221,22 @@ std::vector<WriteCase> writeCases()
             crlfHead + "Left=1\r\nTop=20\r\n\r\n[Other]\r\n", "20" },
         { "CrLfNewSectionAfterMissingFinalBreak", "[Other]\r\nx=1", Section, "Top", "20",
             "[Other]\r\nx=1\r\n" + crlfHead + "Top=20\r\n", "20" },
+        { "CrOnlyReplace", "[Software\\Ambrel]\rLeft=1\rTop=2\r", Section, "Left", "5",
+            "[Software\\Ambrel]\rLeft=5\rTop=2\r", "5" },
+        { "CrOnlyNewKey", "[Software\\Ambrel]\rLeft=1\r\r[Other]\r", Section, "Top", "20",
+            "[Software\\Ambrel]\rLeft=1\rTop=20\r\r[Other]\r", "20" },
+        { "CrOnlyNewSection", "[Other]\rx=1\r", Section, "Top", "20", "[Other]\rx=1\r[Software\\Ambrel]\rTop=20\r",
+            "20" },
+        { "CrOnlyNewSectionAfterMissingFinalBreak", "[Other]\rx=1", Section, "Top", "20",
+            "[Other]\rx=1\r[Software\\Ambrel]\rTop=20\r", "20" },
+        { "CrOnlyDelete", "[Software\\Ambrel]\rTop=2\rLeft=1\r", Section, "Top", std::nullopt,
+            "[Software\\Ambrel]\rLeft=1\r", "" },
+        { "NewKeyAfterLastLineEndingInLoneCr", crlfHead + "Left=1\r\npreventDragging=0\r", Section, "Top", "20",
+            crlfHead + "Left=1\r\npreventDragging=0\rTop=20\r\n", "20" },
+        // A lone CR written right before an LF would join it into one CRLF and swallow the
+        // blank line that follows.
+        { "NewLineNeverJoinsTheBlankLineAfterIt", "[Software\\Ambrel]\rLeft=1\n\n[Other]\r", Section, "Top", "20",
+            "[Software\\Ambrel]\rLeft=1\nTop=20\r\n\n[Other]\r", "20" },
         { "Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
             head + "Left=1\n[Other]\nTop=3\n", "" },
         { "DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", "" },
@@ -285,6 +305,22 @@ TEST(ProfileWriteSequence, WritesAndDeletesAddUpToExactBytes)
 
     EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=11\nTitle=\nWidth=3 4\n[Other]\n");
     EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+// A file saved by an editor that ends its last line with a lone CR: writing another key
+// must not change how the last key reads.
+TEST(ProfileWriteSequence, LoneCrAtTheEndSurvivesWritesOfOtherKeys)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\r\nLeft=1\r\npreventDragging=0\r");
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Top", "20", file));
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(PrivateProfile::read(Section, "preventDragging", file), "0");
+    EXPECT_EQ(PrivateProfile::read(Section, "Top", file), "20");
+    EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\r\nLeft=2\r\npreventDragging=0\rTop=20\r\n");
 }
 
 TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)

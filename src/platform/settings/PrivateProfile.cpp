@@ -58,8 +58,10 @@ bool sameName(QByteArrayView inFile, const QString& wanted)
     return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-// One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line break
-// (empty for a last line without one).
+// One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line end
+// (empty for a last line without one). LF, CR LF and a lone CR each end a line: editors
+// that save with classic Mac line ends, or that leave a stray CR at the very end, exist,
+// and reading and writing must agree on where a line stops.
 struct Line {
     qsizetype begin = 0;
     qsizetype contentEnd = 0;
@@ -74,18 +76,26 @@ public:
     {
         if (m_bytes.startsWith(Bom))
             m_bodyStart = Bom.size();
+        const qsizetype size = m_bytes.size();
         qsizetype pos = m_bodyStart;
-        while (pos < m_bytes.size()) {
+        while (pos < size) {
             Line line;
             line.begin = pos;
-            const qsizetype newline = m_bytes.indexOf('\n', pos);
-            line.end = newline < 0 ? m_bytes.size() : newline + 1;
-            line.contentEnd = newline < 0 ? m_bytes.size() : newline;
-            if (line.contentEnd > line.begin && m_bytes[line.contentEnd - 1] == '\r')
-                --line.contentEnd;
+            qsizetype i = pos;
+            while (i < size && m_bytes[i] != '\n' && m_bytes[i] != '\r')
+                ++i;
+            line.contentEnd = i;
+            if (i < size)
+                line.end = (m_bytes[i] == '\r' && i + 1 < size && m_bytes[i + 1] == '\n') ? i + 2 : i + 1;
+            else
+                line.end = size;
+            if (m_lineBreak.isEmpty() && line.end > line.contentEnd)
+                m_lineBreak = m_bytes.mid(line.contentEnd, line.end - line.contentEnd);
             m_lines.append(line);
             pos = line.end;
         }
+        if (m_lineBreak.isEmpty())
+            m_lineBreak = "\n";
     }
 
     const QByteArray& bytes() const { return m_bytes; }
@@ -98,21 +108,26 @@ public:
         return QByteArrayView(m_bytes).sliced(line.begin, line.contentEnd - line.begin);
     }
 
-    bool endsWithBreak(qsizetype index) const { return m_bytes[m_lines[index].end - 1] == '\n'; }
+    bool endsWithBreak(qsizetype index) const { return m_lines[index].end > m_lines[index].contentEnd; }
 
-    // The line break the file already uses; a file without one gets "\n".
-    QByteArray lineBreak() const
+    // The line end of the file's first line that has one; a file without any gets "\n".
+    const QByteArray& lineBreak() const { return m_lineBreak; }
+
+    // The line end for a line written in front of the byte at pos. A lone CR right before an
+    // LF would fuse with it into one CR LF and swallow the blank line there, so a file
+    // whose own line end is a lone CR gets CR LF in that one place.
+    QByteArray lineBreakBefore(qsizetype pos) const
     {
-        const qsizetype newline = m_bytes.indexOf('\n', m_bodyStart);
-        if (newline > m_bodyStart && m_bytes[newline - 1] == '\r')
+        if (m_lineBreak == "\r" && pos < m_bytes.size() && m_bytes[pos] == '\n')
             return "\r\n";
-        return "\n";
+        return m_lineBreak;
     }
 
 private:
     QByteArray m_bytes;
     qsizetype m_bodyStart = 0;
     QList<Line> m_lines;
+    QByteArray m_lineBreak;
 };
 
 // A line whose text starts with "[" opens a section named by what follows, up to the
@@ -208,7 +223,7 @@ QByteArray valueBytes(QString value)
 QByteArray edited(const Document& doc, const QString& section, const QString& key, const std::optional<QString>& value)
 {
     QByteArray result = doc.bytes();
-    const QByteArray eol = doc.lineBreak();
+    const QByteArray& eol = doc.lineBreak();
     const Location where = locate(doc, section);
     const qsizetype keyIndex = where.header >= 0 ? findKey(doc, where, key) : -1;
 
@@ -235,19 +250,20 @@ QByteArray edited(const Document& doc, const QString& section, const QString& ke
         return result;
     }
 
-    const QByteArray newLine = key.toUtf8() + '=' + text + eol;
     if (where.header >= 0) {
         qsizetype last = where.header;
         for (qsizetype i = where.header + 1; i < where.sectionEnd; ++i) {
             if (!trimBlanks(doc.content(i)).isEmpty())
                 last = i;
         }
-        const QByteArray insertion = doc.endsWithBreak(last) ? newLine : eol + newLine;
-        result.insert(doc.lines()[last].end, insertion);
+        const qsizetype at = doc.lines()[last].end;
+        const QByteArray newLine = key.toUtf8() + '=' + text + doc.lineBreakBefore(at);
+        result.insert(at, doc.endsWithBreak(last) ? newLine : eol + newLine);
         return result;
     }
 
-    if (result.size() > doc.bodyStart() && !result.endsWith('\n'))
+    const QByteArray newLine = key.toUtf8() + '=' + text + eol;
+    if (!doc.lines().isEmpty() && !doc.endsWithBreak(doc.lines().size() - 1))
         result += eol;
     result += '[' + section.toUtf8() + ']' + eol + newLine;
     return result;

@@ -8,6 +8,9 @@ namespace platform {
 // Reads and writes single keys of an INI-style settings file, shared safely between
 // several running copies of the program.
 //
+// A line ends with LF, CR LF or a lone CR, whichever the file uses; a line written into the
+// file ends as the file's first line end does.
+//
 // Reading:
 //  - section and key names match without regard to letter case;
 //  - blanks around names and values are not part of them (" 412" reads as "412");
