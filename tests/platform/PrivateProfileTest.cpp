@@ -252,6 +252,20 @@ std::vector<WriteCase> writeCases()
                 + "Title=Gr\xC3\xBC\xC3\x9F"
                   "e \xE2\x98\x80\n",
             "Gr\u00FC\u00DFe \u2600" },
+        // The reader takes one pair of quotes off a value wholly inside them, so such a
+        // value is written inside one more pair; every other value is written as it is.
+        { "ValueWhollyInDoubleQuotes", head, Section, "dblClickCommand", "\"/usr/bin/touch\" \"/tmp/a b\"",
+            head + "dblClickCommand=\"\"/usr/bin/touch\" \"/tmp/a b\"\"\n", "\"/usr/bin/touch\" \"/tmp/a b\"" },
+        { "ValueWhollyInSingleQuotes", head, Section, "Title", "'x'", head + "Title=\"'x'\"\n", "'x'" },
+        { "EmptyPairOfQuotes", head, Section, "Title", "\"\"", head + "Title=\"\"\"\"\n", "\"\"" },
+        { "QuotedValueReplacedInPlace", head + "Title=plain\n", Section, "Title", "'a' 'b'",
+            head + "Title=\"'a' 'b'\"\n", "'a' 'b'" },
+        { "QuotedValueWithBlanksAround", head, Section, "Title", " \"a\" ", head + "Title=\"\"a\"\"\n", "\"a\"" },
+        { "LoneQuoteWrittenAsItIs", head, Section, "Title", "\"", head + "Title=\"\n", "\"" },
+        { "QuoteAtOneEndWrittenAsItIs", head, Section, "Title", "\"a b", head + "Title=\"a b\n", "\"a b" },
+        { "MismatchedQuotesWrittenAsTheyAre", head, Section, "Title", "\"a'", head + "Title=\"a'\n", "\"a'" },
+        { "QuotesInsideWrittenAsTheyAre", head, Section, "Title", "a \"b\" c", head + "Title=a \"b\" c\n",
+            "a \"b\" c" },
         { "NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20" },
     };
 }

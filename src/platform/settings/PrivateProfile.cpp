@@ -212,11 +212,18 @@ bool validKey(const QString& key)
         && !key.contains(u'\r');
 }
 
+// The text that stands after "key=" so that the value reads back as it was given (less
+// line breaks and blanks at either end). Hand-written files rely on the reader taking one
+// pair of quotes off, so a value that would lose its own quotes that way gets one more pair.
 QByteArray valueBytes(QString value)
 {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
-    return value.toUtf8();
+    const QByteArray text = value.toUtf8();
+    const QByteArrayView core = trimBlanks(QByteArrayView(text));
+    if (unquoted(core).size() != core.size())
+        return '"' + core.toByteArray() + '"';
+    return text;
 }
 
 // Returns the file with the one edit made.

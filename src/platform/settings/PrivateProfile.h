@@ -28,7 +28,9 @@ namespace platform {
 //  - a new key goes after the last non-blank line of its section, a new section at the
 //    end of the file;
 //  - std::nullopt removes the key; an empty text leaves "key=";
-//  - line breaks inside a value are written as blanks, so a value never adds lines.
+//  - line breaks inside a value are written as blanks, so a value never adds lines;
+//  - a value wholly inside a pair of quotes is written inside one more pair, so that it
+//    reads back with its own; every other value is written as it is.
 // A write that cannot complete leaves the old file intact and no temporary file behind.
 class PrivateProfile {
 public:
