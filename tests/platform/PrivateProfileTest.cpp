@@ -2,6 +2,7 @@
 
 #include "support/TempSettingsFolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,8 +34,9 @@ std::string printable(const QByteArray& bytes)
     return bytes.toStdString();
 }
 
-// Every file and folder below root, with the bytes of the files: what a failed write must
-// leave exactly as it was.
+// Every file and folder below root, with the bytes of the regular files and the targets of
+// links: what a failed write must leave exactly as it was. Nothing but regular files is
+// opened, so a named pipe or a link to a device can be in the tree.
 std::map<std::string, std::string> snapshot(const QString& root)
 {
     std::map<std::string, std::string> tree;
@@ -43,11 +45,26 @@ std::map<std::string, std::string> snapshot(const QString& root)
     while (it.hasNext()) {
         const QString path = it.next();
         const std::string name = QDir(root).relativeFilePath(path).toStdString();
-        if (it.fileInfo().isDir()) {
+        struct stat st { };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            tree[name] = "<gone>";
+        } else if (S_ISLNK(st.st_mode)) {
+            tree[name] = "<link to " + QFile::symLinkTarget(path).toStdString() + ">";
+        } else if (S_ISDIR(st.st_mode)) {
             tree[name] = "<folder>";
+        } else if (!S_ISREG(st.st_mode)) {
+            tree[name] = "<special " + std::to_string(st.st_mode) + ">";
         } else {
             QFile f(path);
-            tree[name] = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
+            if (!f.open(QIODevice::ReadOnly)) {
+                tree[name] = "<unreadable>";
+                continue;
+            }
+            const QByteArray bytes = f.readAll();
+            // A large file by its size and digest, so that a failure stays readable.
+            tree[name] = bytes.size() <= 4096 ? bytes.toStdString()
+                                              : std::to_string(bytes.size()) + " bytes, SHA-256 "
+                    + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
         }
     }
     return tree;
@@ -173,6 +190,143 @@ TEST(ProfileReadFailure, FolderInPlaceOfTheFileReadsEmpty)
     ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
 
     EXPECT_EQ(PrivateProfile::read(Section, "Left", folder.filePath(FileName)), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Files that are no settings file: a named pipe would block the start before any window
+// shows, a link to /dev/zero would be read until memory runs out. They read as absent, say
+// what is wrong with them, and are never written. Reading happens in the helper process,
+// so that a reader that blocks or runs away fails the test instead of stalling it.
+
+const QByteArray SmallFile = "[Software\\Ambrel]\nLeft=1\n";
+
+// A well-formed file of the given size, Left=1 on its second line.
+QByteArray fileOfSize(qsizetype size)
+{
+    QByteArray bytes = SmallFile + "Padding=";
+    bytes += QByteArray(size - bytes.size() - 1, 'p');
+    return bytes + "\n";
+}
+
+struct UnusualFile {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* problem; // part of the sentence that says what is wrong
+};
+
+class ProfileUnusualFile : public ::testing::TestWithParam<UnusualFile> { };
+
+struct Inspection {
+    bool finished = false;
+    QString value;
+    QString problem;
+};
+
+Inspection inspect(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral(AMBREL_PROFILE_WRITER),
+        { "--memory-limit", QString::number(512ll << 20), "inspect", file, Section, "Left" });
+    // Generous: a correct reader answers at once; one that blocks never does.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || lines.size() < 2)
+        return {};
+    return { true, lines[0], lines[1] };
+}
+
+TEST_P(ProfileUnusualFile, ReadsAsAbsentSaysWhyAndIsNeverWritten)
+{
+    const UnusualFile& c = GetParam();
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    c.make(file);
+    const auto before = snapshot(folder.path());
+
+    const Inspection seen = inspect(file);
+    ASSERT_TRUE(seen.finished) << "reading did not return";
+    EXPECT_EQ(seen.value, "");
+    EXPECT_TRUE(seen.problem.startsWith("The settings file " + file + " ")) << seen.problem.toStdString();
+    EXPECT_TRUE(seen.problem.contains(c.problem)) << seen.problem.toStdString();
+
+    QProcess* writer = startWriter({ "set", file, Section, "Left", "2" });
+    if (!writer->waitForFinished(30000))
+        writer->kill();
+    const WriterRun run = finish(writer);
+    EXPECT_EQ(run.status, QProcess::NormalExit) << "writing did not return";
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.problem)) << run.errors.toStdString();
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileUnusualFile,
+    ::testing::Values(
+        UnusualFile { "NamedPipe",
+            [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+            "is not a regular file" },
+        UnusualFile { "LinkToDevZero", [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+            "is not a regular file" },
+        UnusualFile { "Folder", [](const QString& file) { ASSERT_TRUE(QDir().mkdir(file)); }, "is not a regular file" },
+        UnusualFile { "LargerThanOneMiB",
+            [](const QString& file) {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                ASSERT_EQ(out.write(fileOfSize(PrivateProfile::MaxFileSize + 1)), PrivateProfile::MaxFileSize + 1);
+            },
+            "is larger than 1 MiB" },
+        UnusualFile { "LinkToNothing", [](const QString& file) { ASSERT_TRUE(QFile::link(file + ".gone", file)); },
+            "does not exist" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileProblem, NoneForAnOrdinaryOrAbsentFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt) << "absent: the defaults apply, nothing is wrong";
+    folder.writeFile(FileName, SmallFile);
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+}
+
+TEST(ProfileSize, AFileOfExactlyOneMiBIsReadAndMayNotGrowPastIt)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QByteArray full = fileOfSize(PrivateProfile::MaxFileSize);
+    folder.writeFile(FileName, full);
+
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file)) << "the same size";
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+
+    const auto kept = snapshot(folder.path());
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "22", file)) << "one byte more than 1 MiB";
+    EXPECT_EQ(snapshot(folder.path()), kept);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+}
+
+// A settings file kept elsewhere (say, with other dotfiles) and linked in: read and written
+// through the link, which stays a link.
+TEST(ProfileLink, LinkToARegularFileIsReadAndWrittenThrough)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString target = folder.filePath("elsewhere.ini");
+    folder.writeFile("elsewhere.ini", SmallFile);
+    ASSERT_TRUE(QFile::link(target, file));
+
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_EQ(printable(folder.readFile("elsewhere.ini")), "[Software\\Ambrel]\nLeft=2\n");
+    EXPECT_EQ(entries(folder.path()), (QStringList { "elsewhere.ini", FileName }));
 }
 
 // ---------------------------------------------------------------------------------------

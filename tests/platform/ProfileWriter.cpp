@@ -1,13 +1,18 @@
 // Writes settings keys from a process of its own, for the tests that need a second copy
 // of the program, another user, or a limit on file size.
 //
-//   ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] COMMAND ...
+//   ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] [--memory-limit BYTES] COMMAND ...
 //
 //   set FILE SECTION KEY VALUE       write one key
+//   inspect FILE SECTION KEY         print the key's value on one line and what is wrong
+//                                    with the file (or "-") on the next
 //   storm FILE SECTION PREFIX COUNT  for i in 0..COUNT-1 write PREFIX<i>=PREFIX-<i>, then
 //                                    Shared=PREFIX<i>
 //   hold-lock-and-die FILE           take the settings file's lock and get killed holding it
 //
+// --memory-limit caps the address space, so that a reader that runs away fails instead of
+// taking the machine's memory; AddressSanitizer needs a vast address space, so a build
+// with it leaves the cap out.
 // --as-nobody drops to uid/gid 65534 when started as root (root ignores file permissions);
 // started as another user it runs as that user. The exit code is 0 when every write
 // succeeded, 1 when one failed, 2 on bad arguments or setup.
@@ -16,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QStringList>
+#include <QTextStream>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
@@ -29,8 +35,8 @@ constexpr uid_t NobodyId = 65534;
 int usage()
 {
     std::fprintf(stderr,
-        "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] "
-        "set FILE SECTION KEY VALUE | storm FILE SECTION PREFIX COUNT | "
+        "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] [--memory-limit BYTES] "
+        "set FILE SECTION KEY VALUE | inspect FILE SECTION KEY | storm FILE SECTION PREFIX COUNT | "
         "hold-lock-and-die FILE\n");
     return 2;
 }
@@ -50,6 +56,27 @@ bool limitFileSize(long long bytes)
     limit.rlim_cur = static_cast<rlim_t>(bytes);
     limit.rlim_max = static_cast<rlim_t>(bytes);
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+bool limitMemory(long long bytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(bytes);
+    return true;
+#else
+    rlimit limit {};
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    limit.rlim_max = static_cast<rlim_t>(bytes);
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
+}
+
+int inspect(const QString& file, const QString& section, const QString& key)
+{
+    QTextStream out(stdout);
+    out << platform::PrivateProfile::read(section, key, file) << '\n'
+        << platform::PrivateProfile::problem(file).value_or(QStringLiteral("-")) << '\n';
+    return 0;
 }
 
 int storm(const QString& file, const QString& section, const QString& prefix, int count)
@@ -82,6 +109,7 @@ int main(int argc, char** argv)
 
     bool asNobody = false;
     long long sizeLimit = -1;
+    long long memoryLimit = -1;
     while (!args.isEmpty() && args.front().startsWith(QStringLiteral("--"))) {
         const QString option = args.takeFirst();
         if (option == QStringLiteral("--as-nobody")) {
@@ -90,6 +118,11 @@ int main(int argc, char** argv)
             bool ok = false;
             sizeLimit = args.takeFirst().toLongLong(&ok);
             if (!ok || sizeLimit < 0)
+                return usage();
+        } else if (option == QStringLiteral("--memory-limit") && !args.isEmpty()) {
+            bool ok = false;
+            memoryLimit = args.takeFirst().toLongLong(&ok);
+            if (!ok || memoryLimit <= 0)
                 return usage();
         } else {
             return usage();
@@ -104,10 +137,17 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    if (memoryLimit > 0 && !limitMemory(memoryLimit)) {
+        std::perror("cannot limit the memory");
+        return 2;
+    }
+
     int one = 1;
     QCoreApplication app(one, argv);
     if (args.size() == 5 && args[0] == QStringLiteral("set"))
         return platform::PrivateProfile::write(args[2], args[3], args[4], args[1]) ? 0 : 1;
+    if (args.size() == 4 && args[0] == QStringLiteral("inspect"))
+        return inspect(args[1], args[2], args[3]);
     if (args.size() == 5 && args[0] == QStringLiteral("storm")) {
         bool ok = false;
         const int count = args[4].toInt(&ok);

@@ -4,12 +4,15 @@
 #include <QByteArrayView>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -276,30 +279,105 @@ QByteArray edited(const Document& doc, const QString& section, const QString& ke
     return result;
 }
 
-enum class ReadResult { Read, Absent, Failed };
+// What looking at the settings file found. A problem is said as the rest of a sentence
+// about the file ("is larger than 1 MiB"), so that the same words serve problem() and the
+// warning of a write.
+struct Loaded {
+    enum class State { Read, Absent, Refused };
+    State state = State::Absent;
+    QByteArray bytes;
+    QString problem;
+};
 
-ReadResult readWhole(const QString& file, QByteArray* bytes, QString* error)
+Loaded refused(const QString& problem)
 {
-    const QFileInfo info(file);
-    if (!info.exists() && !info.isSymLink()) {
-        bytes->clear();
-        return ReadResult::Absent;
+    return { Loaded::State::Refused, {}, problem };
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something else");
+}
+
+Loaded cannotRead(int error)
+{
+    return refused(QStringLiteral("cannot be read (%1)").arg(qt_error_string(error)));
+}
+
+// Reads the file only when it is a regular file of at most MaxFileSize bytes. A named pipe
+// would block the reader until some other process writes into it, a device such as
+// /dev/zero would never end; neither is ever opened. The kind is looked at before opening
+// and again on the open file, in case the path changed in between.
+Loaded load(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st { };
+    if (::stat(path.constData(), &st) != 0) {
+        const int error = errno;
+        struct stat link { };
+        if (error == ENOENT && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return refused(
+                QStringLiteral("is a symbolic link to %1, which does not exist").arg(QFile::symLinkTarget(file)));
+        }
+        if (error == ENOENT)
+            return {};
+        return cannotRead(error);
     }
-    if (info.isDir()) {
-        *error = QStringLiteral("a folder is in the way");
-        return ReadResult::Failed;
+    if (!S_ISREG(st.st_mode))
+        return refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
+    if (st.st_size > PrivateProfile::MaxFileSize)
+        return refused(QStringLiteral("is larger than 1 MiB"));
+
+    // Non-blocking, so that even a named pipe put in place after the look above cannot stall
+    // the open; the look at the open file turns it away.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return cannotRead(errno);
+    Loaded result;
+    if (::fstat(fd, &st) != 0) {
+        result = cannotRead(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
+    } else {
+        // One byte more than allowed tells a file that grew past the limit meanwhile.
+        QByteArray bytes(PrivateProfile::MaxFileSize + 1, Qt::Uninitialized);
+        qsizetype done = 0;
+        int error = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                error = errno;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        if (error != 0) {
+            result = cannotRead(error);
+        } else if (done > PrivateProfile::MaxFileSize) {
+            result = refused(QStringLiteral("is larger than 1 MiB"));
+        } else {
+            bytes.truncate(done);
+            result = { Loaded::State::Read, bytes, {} };
+        }
     }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return ReadResult::Failed;
-    }
-    *bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return ReadResult::Failed;
-    }
-    return ReadResult::Read;
+    ::close(fd);
+    return result;
+}
+
+bool exists(const QString& file)
+{
+    struct stat st { };
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0;
 }
 
 // QLockFile's own waiting doubles its pause after every miss, which starves a copy that
@@ -336,12 +414,20 @@ void warnFailure(const QString& file, const QString& reason)
 
 } // namespace
 
+std::optional<QString> PrivateProfile::problem(const QString& file)
+{
+    const Loaded loaded = load(file);
+    if (loaded.state != Loaded::State::Refused)
+        return std::nullopt;
+    return QStringLiteral("The settings file %1 %2.").arg(file, loaded.problem);
+}
+
 QString PrivateProfile::read(const QString& section, const QString& key, const QString& file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const Loaded loaded = load(file);
+    if (loaded.state != Loaded::State::Read)
         return {};
-    const Document doc(in.readAll());
+    const Document doc(loaded.bytes);
     const QString wantedSection = trimBlanks(section);
     const QString wantedKey = trimBlanks(key);
     const Location where = locate(doc, wantedSection);
@@ -373,7 +459,7 @@ bool PrivateProfile::write(
         return false;
     }
     // Removing a key from a file that does not exist has nothing to do.
-    if (!value && !QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
+    if (!value && !exists(file))
         return true;
 
     QLockFile lock(file + QStringLiteral(".lock"));
@@ -383,15 +469,20 @@ bool PrivateProfile::write(
         return false;
     }
 
-    QByteArray old;
-    QString error;
-    if (readWhole(file, &old, &error) == ReadResult::Failed) {
-        warnFailure(file, error);
+    const Loaded loaded = load(file);
+    if (loaded.state == Loaded::State::Refused) {
+        warnFailure(file, QStringLiteral("it ") + loaded.problem);
         return false;
     }
+    const QByteArray& old = loaded.bytes;
     const QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
     if (updated == old)
         return true;
+    // Past the limit the file would read as absent from then on.
+    if (updated.size() > MaxFileSize) {
+        warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
+        return false;
+    }
 
     QSaveFile out(file);
     out.setDirectWriteFallback(false);

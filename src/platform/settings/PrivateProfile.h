@@ -17,6 +17,9 @@ namespace platform {
 //  - a value wholly inside a matching pair of single or double quotes reads without them;
 //  - the first matching section, and within it the first matching key, wins;
 //  - an absent file, section or key, or a file that cannot be read, reads as "";
+//  - only a regular file of at most MaxFileSize bytes is a settings file: anything else (a
+//    folder, a named pipe, a link to a device, a larger file) reads as absent without
+//    ever being opened for a blocking read, is never written, and problem() says why;
 //  - values are cut to 499 characters.
 //
 // Writing is a locked read-modify-replace: a lock file beside the settings file, shared
@@ -35,6 +38,12 @@ namespace platform {
 class PrivateProfile {
 public:
     static constexpr int MaxValueLength = 499;
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+
+    // What is wrong with the file, in one English sentence naming it, for a message to the
+    // user ("The settings file … is not a regular file but a named pipe."); nullopt when the
+    // file is fine or absent. The program goes on with its defaults either way.
+    static std::optional<QString> problem(const QString& file);
 
     static QString read(const QString& section, const QString& key, const QString& file);
 
