@@ -687,6 +687,27 @@ TEST(ProfileWriteFailure, LockHeldByAnotherWriter)
     EXPECT_TRUE(held.isLocked());
     ASSERT_FALSE(catcher.warnings().isEmpty());
     EXPECT_TRUE(catcher.warnings().front().contains(file));
+    EXPECT_TRUE(catcher.warnings().front().contains("held by another copy"))
+        << catcher.warnings().front().toStdString();
+}
+
+// A lock that can never be taken fails the write at once, saying why, instead of waiting
+// out the time a live holder is given; the reason tells the two apart.
+TEST(ProfileWriteFailure, FolderInPlaceOfTheLockFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName + ".lock"));
+    const auto before = snapshot(folder.path());
+    WarningCatcher catcher;
+
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_EQ(catcher.warnings().size(), 1);
+    EXPECT_TRUE(catcher.warnings().front().contains(file + ".lock is not a regular file but a folder"))
+        << catcher.warnings().front().toStdString();
 }
 
 // The failures below run in ambrel_profile_writer: as user nobody where file permissions
@@ -696,6 +717,7 @@ struct FailureCase {
     const char* name;
     QStringList options;
     std::function<void(const TempSettingsFolder& folder)> prepare;
+    const char* reason = ""; // part of the warning
 };
 
 // A folder everyone may write in, so that the writer may run as nobody.
@@ -747,6 +769,7 @@ TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
     EXPECT_EQ(snapshot(m_folder.path()), before);
 }
 
@@ -771,6 +794,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteFailureInWriter,
                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                         | QFile::ExeOther));
             } },
+        // The lock of a copy that died cannot be cleared from a folder nobody may write in.
+        FailureCase { "LeftoverLockInReadOnlyFolder", { "--as-nobody" },
+            [](const TempSettingsFolder& folder) {
+                folder.writeFile(FileName, OldFile);
+                const WriterRun run = runWriter({ "hold-lock-and-die", folder.filePath(FileName) });
+                ASSERT_EQ(run.status, QProcess::CrashExit);
+                ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::ExeOther));
+            },
+            "cannot be written to" },
         FailureCase { "DiskFull", { "--file-size-limit", "4096" },
             [](const TempSettingsFolder& folder) {
                 folder.writeFile(FileName, OldFile + "Padding=" + QByteArray(8192, 'p') + "\n");

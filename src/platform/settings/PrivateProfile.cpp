@@ -380,19 +380,44 @@ bool exists(const QString& file)
     return ::lstat(QFile::encodeName(file).constData(), &st) == 0;
 }
 
-// QLockFile's own waiting doubles its pause after every miss, which starves a copy that
-// competes with a busy writer; a short, varying pause gives every copy its turn.
-bool acquire(QLockFile& lock)
+// Why the lock can never be taken, however long one waits: something other than a file in
+// its place, or a folder in which it can be neither made nor cleared away. Only a lock
+// held by a live copy of the program is worth waiting for.
+std::optional<QString> hopeless(const QString& lockPath)
 {
+    const QByteArray path = QFile::encodeName(lockPath);
+    struct stat st { };
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("its lock file %1 is not a regular file but %2").arg(lockPath, kindOf(st.st_mode));
+    const qsizetype slash = lockPath.lastIndexOf(u'/');
+    const QString folder = slash > 0 ? lockPath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("its folder %1 cannot be written to (%2)").arg(folder, qt_error_string(errno));
+    return std::nullopt;
+}
+
+// Takes the lock, or says why not. QLockFile's own waiting doubles its pause after every
+// miss, which starves a copy that competes with a busy writer; a short, varying pause gives
+// every copy its turn.
+std::optional<QString> acquire(QLockFile& lock, const QString& lockPath)
+{
+    if (auto reason = hopeless(lockPath))
+        return reason;
     const QDeadlineTimer deadline(LockWaitMs);
     int pauseMs = 1;
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+        if (lock.error() == QLockFile::PermissionError)
+            return QStringLiteral("its lock file %1 cannot be made").arg(lockPath);
+        if (lock.error() != QLockFile::LockFailedError)
+            return QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
+        if (auto reason = hopeless(lockPath))
+            return reason;
+        if (deadline.hasExpired())
+            return QStringLiteral("its lock file %1 stayed held by another copy of the program").arg(lockPath);
         QThread::msleep(pauseMs);
         pauseMs = pauseMs % 7 + 1;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool writeAll(QSaveFile& out, const QByteArray& bytes)
@@ -462,10 +487,11 @@ bool PrivateProfile::write(
     if (!value && !exists(file))
         return true;
 
-    QLockFile lock(file + QStringLiteral(".lock"));
+    const QString lockPath = file + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(StaleLockMs);
-    if (!acquire(lock)) {
-        warnFailure(file, QStringLiteral("its lock file could not be taken"));
+    if (const auto failure = acquire(lock, lockPath)) {
+        warnFailure(file, *failure);
         return false;
     }
 

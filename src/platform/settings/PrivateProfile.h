@@ -23,7 +23,9 @@ namespace platform {
 //  - values are cut to 499 characters.
 //
 // Writing is a locked read-modify-replace: a lock file beside the settings file, shared
-// by every copy of the program (the lock of a copy that was killed is recovered), the file
+// by every copy of the program (the lock of a copy that was killed is recovered; one held
+// by a live copy is waited for, a few seconds at most; one that can never be taken, say
+// because a folder stands in its place, fails the write at once), the file
 // read afresh, the smallest edit made, and the result written to a temporary file that
 // replaces the old one only when it is complete. Every other line of the file (comments,
 // lines without "=", a byte-order mark, the line-ending style) survives byte for byte.
