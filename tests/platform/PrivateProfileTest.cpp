@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStringConverter>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,6 +33,23 @@ const QByteArray Bom("\xEF\xBB\xBF");
 std::string printable(const QByteArray& bytes)
 {
     return bytes.toStdString();
+}
+
+// The text in a Unicode encoding, with its byte-order mark, as an editor saves it.
+QByteArray encoded(QStringConverter::Encoding encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
+QByteArray utf16le(const QString& text)
+{
+    return encoded(QStringConverter::Utf16LE, text);
+}
+
+QByteArray utf16be(const QString& text)
+{
+    return encoded(QStringConverter::Utf16BE, text);
 }
 
 // Every file and folder below root, with the bytes of the regular files and the targets of
@@ -103,6 +121,27 @@ WriterRun runWriter(const QStringList& args)
     return finish(startWriter(args));
 }
 
+// Collects the warnings printed while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+    const QStringList& warnings() const { return s_warnings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << text;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
+
 // ---------------------------------------------------------------------------------------
 // Reading
 
@@ -151,6 +190,12 @@ std::vector<ReadCase> readCases()
         { "LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x') },
         { "ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
             QString(499, u'y') },
+        { "Utf16LittleEndian", utf16le(u"[Software\\Ambrel]\r\nTitle=Gr\u00FC\u00DFe \u2600\U0001F600\r\n"_qs), Section,
+            "Title", u"Gr\u00FC\u00DFe \u2600\U0001F600"_qs },
+        { "Utf16BigEndian", utf16be(u"[Software\\Ambrel]\n\u00C4pfel = 3\n"_qs), Section, u"\u00E4PFEL"_qs, "3" },
+        { "Utf32LittleEndian", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=7\n"), Section, "Left",
+            "7" },
+        { "Utf32BigEndian", encoded(QStringConverter::Utf32BE, "[Software\\Ambrel]\nLeft=8\n"), Section, "Left", "8" },
         { "CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section, "Text",
             QString(498, u'z') },
     };
@@ -310,6 +355,30 @@ TEST(ProfileSize, AFileOfExactlyOneMiBIsReadAndMayNotGrowPastIt)
     EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
 }
 
+// Bytes that are not UTF-16 behind a UTF-16 byte-order mark cannot be written back as they
+// were: the file is read as far as it goes, never written, and problem() says so.
+TEST(ProfileEncoding, BrokenUtf16IsReadAsFarAsPossibleAndNeverWritten)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    // A lone high surrogate, then an odd last byte.
+    const QByteArray broken = utf16le("[Software\\Ambrel]\nLeft=1\n") + QByteArray("\x00\xD8x", 3);
+    folder.writeFile(FileName, broken);
+    const auto before = snapshot(folder.path());
+
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    const auto problem = PrivateProfile::problem(file);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->startsWith("The settings file " + file + " is UTF-16 encoded but")) << problem->toStdString();
+
+    WarningCatcher catcher;
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_EQ(catcher.warnings().size(), 1);
+    EXPECT_TRUE(catcher.warnings().front().contains("is UTF-16 encoded but"))
+        << catcher.warnings().front().toStdString();
+}
+
 // A settings file kept elsewhere (say, with other dotfiles) and linked in: read and written
 // through the link, which stays a link.
 TEST(ProfileLink, LinkToARegularFileIsReadAndWrittenThrough)
@@ -391,6 +460,19 @@ std::vector<WriteCase> writeCases()
         // blank line that follows.
         { "NewLineNeverJoinsTheBlankLineAfterIt", "[Software\\Ambrel]\rLeft=1\n\n[Other]\r", Section, "Top", "20",
             "[Software\\Ambrel]\rLeft=1\nTop=20\r\n\n[Other]\r", "20" },
+        // A file in UTF-16 (or UTF-32) is written back in its own encoding, byte-order mark
+        // and all: never with UTF-8 lines in it.
+        { "Utf16Replace", utf16le("[Software\\Ambrel]\r\nLeft=1\r\n; note\r\n"), Section, "Left", u"Gr\u00FC\u00DFe"_qs,
+            utf16le(u"[Software\\Ambrel]\r\nLeft=Gr\u00FC\u00DFe\r\n; note\r\n"_qs), u"Gr\u00FC\u00DFe"_qs },
+        { "Utf16BigEndianNewKey", utf16be("[Software\\Ambrel]\nLeft=1\n"), Section, "Top", u"\U0001F600"_qs,
+            utf16be(u"[Software\\Ambrel]\nLeft=1\nTop=\U0001F600\n"_qs), u"\U0001F600"_qs },
+        { "Utf16NewSection", utf16le("[Other]\r\nx=1"), Section, "Top", "20",
+            utf16le("[Other]\r\nx=1\r\n[Software\\Ambrel]\r\nTop=20\r\n"), "20" },
+        { "Utf16Delete", utf16be("[Software\\Ambrel]\nTop=2\nLeft=1\n"), Section, "Top", std::nullopt,
+            utf16be("[Software\\Ambrel]\nLeft=1\n"), "" },
+        { "Utf16ByteOrderMarkOnly", utf16le(""), Section, "Top", "20", utf16le("[Software\\Ambrel]\nTop=20\n"), "20" },
+        { "Utf32Replace", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=1\n"), Section, "Left", "2",
+            encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=2\n"), "2" },
         { "Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
             head + "Left=1\n[Other]\nTop=3\n", "" },
         { "DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", "" },
@@ -632,27 +714,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileStaleLock,
 
 // ---------------------------------------------------------------------------------------
 // Writes that cannot complete
-
-// Collects the warnings printed while it lives.
-class WarningCatcher {
-public:
-    WarningCatcher()
-    {
-        s_warnings.clear();
-        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
-    }
-    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
-    const QStringList& warnings() const { return s_warnings; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            s_warnings << text;
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QStringList s_warnings;
-};
 
 TEST(ProfileWriteFailure, FolderInPlaceOfTheFile)
 {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QThread>
 #include <QtGlobal>
 #include <cerrno>
@@ -279,19 +280,72 @@ QByteArray edited(const Document& doc, const QString& section, const QString& ke
     return result;
 }
 
-// What looking at the settings file found. A problem is said as the rest of a sentence
-// about the file ("is larger than 1 MiB"), so that the same words serve problem() and the
-// warning of a write.
+// A file in UTF-16 or UTF-32, known by its byte-order mark (as editors on other systems
+// save it), is worked on as UTF-8 and written back in its own encoding: never with UTF-8
+// lines mixed into it. The UTF-32 marks come first, since the little-endian one begins
+// with the UTF-16 one.
+struct WideEncoding {
+    QStringConverter::Encoding encoding;
+    QByteArrayView bom;
+    const char* name;
+};
+
+const WideEncoding WideEncodings[] = {
+    { QStringConverter::Utf32LE, QByteArrayView("\xFF\xFE\0\0", 4), "UTF-32" },
+    { QStringConverter::Utf32BE, QByteArrayView("\0\0\xFE\xFF", 4), "UTF-32" },
+    { QStringConverter::Utf16LE, QByteArrayView("\xFF\xFE", 2), "UTF-16" },
+    { QStringConverter::Utf16BE, QByteArrayView("\xFE\xFF", 2), "UTF-16" },
+};
+
+const WideEncoding* wideEncodingOf(QByteArrayView bytes)
+{
+    for (const WideEncoding& wide : WideEncodings) {
+        if (bytes.startsWith(wide.bom))
+            return &wide;
+    }
+    return nullptr;
+}
+
+QByteArray encodeWide(const WideEncoding& wide, const QString& text)
+{
+    QStringEncoder encoder(wide.encoding, QStringConverter::Flag::Stateless);
+    const QByteArray body = encoder(text);
+    return wide.bom.toByteArray() + body;
+}
+
+// What looking at the settings file found: its text in UTF-8 (a UTF-8 byte-order mark
+// included), and its encoding when that is not UTF-8. A problem is said as the rest of a
+// sentence about the file ("is larger than 1 MiB"), so that the same words serve
+// problem() and the warning of a write. A file that was read may still have a problem
+// that keeps it from being written.
 struct Loaded {
     enum class State { Read, Absent, Refused };
     State state = State::Absent;
     QByteArray bytes;
     QString problem;
+    const WideEncoding* wide = nullptr;
 };
 
 Loaded refused(const QString& problem)
 {
     return { Loaded::State::Refused, {}, problem };
+}
+
+// Writing the file back is only safe when its bytes are exactly what its text encodes to:
+// an odd last byte or a lone surrogate would be lost or changed.
+void decodeWide(Loaded& loaded, const WideEncoding& wide)
+{
+    const QByteArrayView body = QByteArrayView(loaded.bytes).sliced(wide.bom.size());
+    QStringDecoder decoder(
+        wide.encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(body);
+    if (decoder.hasError() || encodeWide(wide, text) != loaded.bytes) {
+        loaded.problem = QStringLiteral("is %1 encoded but holds bytes that are not valid %1, so it is read as far "
+                                        "as it goes and never written")
+                             .arg(QLatin1String(wide.name));
+    }
+    loaded.bytes = text.toUtf8();
+    loaded.wide = &wide;
 }
 
 QString kindOf(mode_t mode)
@@ -367,7 +421,9 @@ Loaded load(const QString& file)
             result = refused(QStringLiteral("is larger than 1 MiB"));
         } else {
             bytes.truncate(done);
-            result = { Loaded::State::Read, bytes, {} };
+            result = { Loaded::State::Read, bytes, {}, nullptr };
+            if (const WideEncoding* wide = wideEncodingOf(result.bytes))
+                decodeWide(result, *wide);
         }
     }
     ::close(fd);
@@ -442,7 +498,7 @@ void warnFailure(const QString& file, const QString& reason)
 std::optional<QString> PrivateProfile::problem(const QString& file)
 {
     const Loaded loaded = load(file);
-    if (loaded.state != Loaded::State::Refused)
+    if (loaded.problem.isEmpty())
         return std::nullopt;
     return QStringLiteral("The settings file %1 %2.").arg(file, loaded.problem);
 }
@@ -496,14 +552,16 @@ bool PrivateProfile::write(
     }
 
     const Loaded loaded = load(file);
-    if (loaded.state == Loaded::State::Refused) {
+    if (!loaded.problem.isEmpty()) {
         warnFailure(file, QStringLiteral("it ") + loaded.problem);
         return false;
     }
     const QByteArray& old = loaded.bytes;
-    const QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
+    QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
     if (updated == old)
         return true;
+    if (loaded.wide)
+        updated = encodeWide(*loaded.wide, QString::fromUtf8(updated));
     // Past the limit the file would read as absent from then on.
     if (updated.size() > MaxFileSize) {
         warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));

@@ -9,7 +9,9 @@ namespace platform {
 // several running copies of the program.
 //
 // A line ends with LF, CR LF or a lone CR, whichever the file uses; a line written into the
-// file ends as the file's first line end does.
+// file ends as the file's first line end does. The file is UTF-8, or UTF-16 or UTF-32 with
+// a byte-order mark; it is written back in its own encoding (one whose bytes are not valid
+// in the encoding its mark names is read as far as it goes and never written).
 //
 // Reading:
 //  - section and key names match without regard to letter case;
