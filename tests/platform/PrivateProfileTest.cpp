@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringConverter>
 #include <QStringList>
 #include <functional>
@@ -671,6 +672,71 @@ TEST(ProfileConcurrency, TwoProcessesWritingAtOnceLoseNothingAndReadersSeeWholeF
     }
     EXPECT_EQ(names.size(), size_t(keyLines));
     EXPECT_TRUE(folder.readFile(FileName).endsWith("\n\n[Other]\nTail=end\n"));
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+// ---------------------------------------------------------------------------------------
+// Durability: after a power loss the file is the old one or the new one, never empty or
+// lost. The new file's bytes reach the disk before it takes the old one's name, and the
+// folder, which holds the name, reaches it after.
+
+TEST(ProfileDurability, NewFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString log = folder.filePath("sync.log");
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", AMBREL_SYNC_LOG_LIBRARY);
+    environment.insert("AMBREL_SYNC_LOG", log);
+    // A preloaded library comes before the sanitizer runtime of a sanitized build.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(AMBREL_PROFILE_WRITER), { "set", file, Section, "Left", "2" });
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    ASSERT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+
+    const auto inode = [](const QString& path) {
+        struct stat st { };
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? QByteArray::number(quint64(st.st_ino)) : "?";
+    };
+    const QList<QByteArray> calls = QByteArray(folder.readFile("sync.log")).trimmed().split('\n');
+    const qsizetype renamed = calls.indexOf("rename " + inode(file));
+    ASSERT_GE(renamed, 0) << "the new file takes the name by a rename; calls: " << calls.join(", ").toStdString();
+    EXPECT_TRUE(calls.first(renamed).contains("sync file " + inode(file)))
+        << "the new file is synced before the rename; calls: " << calls.join(", ").toStdString();
+    EXPECT_TRUE(calls.sliced(renamed + 1).contains("sync folder " + inode(folder.path())))
+        << "the folder is synced after the rename; calls: " << calls.join(", ").toStdString();
+}
+
+TEST(ProfileDurability, PermissionsOfTheOldFileAreKept)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(file, ownerOnly | QFile::ReadGroup));
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(QFile::permissions(file), ownerOnly | QFile::ReadGroup);
+}
+
+// A copy killed part way through a write can leave its temporary file; the next write
+// clears it and is not hindered by it.
+TEST(ProfileDurability, TemporaryFileOfAKilledWriteIsClearedByTheNext)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    folder.writeFile(FileName + ".saving", "[Software\\Ambrel]\nLe");
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=2\n");
     EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 

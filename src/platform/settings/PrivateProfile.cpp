@@ -4,9 +4,9 @@
 #include <QByteArrayView>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QThread>
 #include <QtGlobal>
@@ -476,16 +476,80 @@ std::optional<QString> acquire(QLockFile& lock, const QString& lockPath)
     return std::nullopt;
 }
 
-bool writeAll(QSaveFile& out, const QByteArray& bytes)
+QString errorText(int error)
 {
+    return qt_error_string(error);
+}
+
+// A temporary file beside the target, under a name of its own, holds the new bytes until
+// they are complete and on the disk; a rename then puts it in the old file's place at one
+// stroke, and syncing the folder makes the new name itself survive a power loss. Only the
+// holder of the lock uses the name, so a file under it was left by a copy that was killed
+// part way, and is cleared first. Returns why the file could not be replaced; the old file
+// is then untouched.
+std::optional<QString> replace(const QString& file, const QByteArray& bytes)
+{
+    // Through a link, the file it points at is replaced and the link stays.
+    QString target = file;
+    struct stat st { };
+    const bool existed = ::lstat(QFile::encodeName(file).constData(), &st) == 0;
+    if (existed && S_ISLNK(st.st_mode))
+        target = QFileInfo(file).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(target);
+    if (existed && ::stat(path.constData(), &st) != 0)
+        return QStringLiteral("it cannot be looked at (%1)").arg(errorText(errno));
+    // Replacing by a rename needs only the folder's permission; a file the user made
+    // read-only stays as it is.
+    if (existed && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return QStringLiteral("it cannot be written to (%1)").arg(errorText(errno));
+
+    const QByteArray temporary = path + ".saving";
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+        return QStringLiteral("the leftover %1 cannot be removed (%2)")
+            .arg(QFile::decodeName(temporary), errorText(errno));
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return QStringLiteral("%1 cannot be made (%2)").arg(QFile::decodeName(temporary), errorText(errno));
+
+    const auto fail = [&](const QString& what, int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return QStringLiteral("%1 (%2)").arg(what, errorText(error));
+    };
+    // The new file keeps the old one's permissions, which the process's umask may narrow.
+    if (existed && ::fchmod(fd, st.st_mode & 07777) != 0)
+        return fail(QStringLiteral("its permissions cannot be kept"), errno, true);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        // A short write is seen here: a full disk or a file-size limit stops the write part
+        // way, and the truncated file must never take the old one's place.
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
-            return false;
+            return fail(QStringLiteral("the new file cannot be written"), written < 0 ? errno : ENOSPC, true);
         done += written;
     }
-    return out.size() == bytes.size();
+    if (::fsync(fd) != 0)
+        return fail(QStringLiteral("the new file cannot be put on the disk"), errno, true);
+    if (::close(fd) != 0)
+        return fail(QStringLiteral("the new file cannot be closed"), errno, false);
+    if (::rename(temporary.constData(), path.constData()) != 0)
+        return fail(QStringLiteral("the new file cannot take the old one's place"), errno, false);
+
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || ::fsync(folderFd) != 0) {
+        // The new file is in place and read by everyone from now on; only a power loss
+        // before the system writes the folder out could bring the old one back.
+        qWarning("The settings file %s was written, but its folder could not be put on the disk: %s",
+            qUtf8Printable(file), qUtf8Printable(errorText(errno)));
+    }
+    if (folderFd >= 0)
+        ::close(folderFd);
+    return std::nullopt;
 }
 
 void warnFailure(const QString& file, const QString& reason)
@@ -568,22 +632,8 @@ bool PrivateProfile::write(
         return false;
     }
 
-    QSaveFile out(file);
-    out.setDirectWriteFallback(false);
-    // Unbuffered, so that every short write is seen here: a buffered flush that hits a full
-    // disk or a file-size limit can stop part way without reporting it, and the commit
-    // would then put a truncated file in place of the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        warnFailure(file, out.errorString());
-        return false;
-    }
-    if (!writeAll(out, updated)) {
-        warnFailure(file, out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        warnFailure(file, out.errorString());
+    if (const auto failure = replace(file, updated)) {
+        warnFailure(file, *failure);
         return false;
     }
     return true;

@@ -29,7 +29,10 @@ namespace platform {
 // by a live copy is waited for, a few seconds at most; one that can never be taken, say
 // because a folder stands in its place, fails the write at once), the file
 // read afresh, the smallest edit made, and the result written to a temporary file that
-// replaces the old one only when it is complete. Every other line of the file (comments,
+// replaces the old one only when it is complete and on the disk (the folder is synced
+// after the rename too, so that a power loss leaves the old file or the new one). The
+// new file keeps the old one's permissions; through a symbolic link, the file it points
+// at is replaced. Every other line of the file (comments,
 // lines without "=", a byte-order mark, the line-ending style) survives byte for byte.
 //  - a key written again is replaced in place, keeping the spelling of its name;
 //  - a new key goes after the last non-blank line of its section, a new section at the
@@ -38,7 +41,9 @@ namespace platform {
 //  - line breaks inside a value are written as blanks, so a value never adds lines;
 //  - a value wholly inside a pair of quotes is written inside one more pair, so that it
 //    reads back with its own; every other value is written as it is.
-// A write that cannot complete leaves the old file intact and no temporary file behind.
+// A write that cannot complete leaves the old file intact and no temporary file behind; a
+// copy killed part way through a write can leave "<file>.saving", which the next write
+// clears before it begins.
 class PrivateProfile {
 public:
     static constexpr int MaxValueLength = 499;
