@@ -25,6 +25,25 @@
 using platform::PrivateProfile;
 using testsupport::TempSettingsFolder;
 
+namespace platform {
+
+void PrintTo(PrivateProfile::WriteResult result, std::ostream* out)
+{
+    switch (result) {
+    case PrivateProfile::WriteResult::Written:
+        *out << "Written";
+        return;
+    case PrivateProfile::WriteResult::Skipped:
+        *out << "Skipped";
+        return;
+    case PrivateProfile::WriteResult::Failed:
+        *out << "Failed";
+        return;
+    }
+}
+
+} // namespace platform
+
 namespace {
 
 const QString Section = QStringLiteral("Software\\Ambrel");
@@ -594,6 +613,114 @@ TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
     EXPECT_NE(inode(), original) << "a real change replaces the file";
 }
 
+// ---------------------------------------------------------------------------------------
+// Several keys in one pass
+
+TEST(ProfileWriteMany, WritesEveryKeyInOrderKeepingOtherLines)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "; mine\n[Software\\Ambrel]\nLeft=1\nTop=2\n[Other]\nx=1\n");
+
+    ASSERT_TRUE(PrivateProfile::writeMany(Section,
+        { { "left", "10" }, { "Top", std::nullopt }, { "Width", "\"a\"" }, { "Width", "30" }, { "Height", "40" } },
+        file));
+
+    EXPECT_EQ(printable(folder.readFile(FileName)),
+        "; mine\n[Software\\Ambrel]\nLeft=10\nWidth=30\nHeight=40\n[Other]\nx=1\n");
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+TEST(ProfileWriteMany, ABadNameWritesNothing)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, SmallFile);
+
+    EXPECT_FALSE(PrivateProfile::writeMany(Section, { { "Left", "2" }, { "a=b", "3" } }, file));
+    EXPECT_EQ(printable(folder.readFile(FileName)), printable(SmallFile));
+}
+
+TEST(ProfileWriteMany, RemovingFromAnAbsentFileCreatesNothing)
+{
+    TempSettingsFolder folder;
+    EXPECT_TRUE(PrivateProfile::writeMany(
+        Section, { { "Left", std::nullopt }, { "Top", std::nullopt } }, folder.filePath(FileName)));
+    EXPECT_EQ(entries(folder.path()), QStringList {});
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing only what nobody changed meanwhile
+
+using WriteResult = PrivateProfile::WriteResult;
+
+struct ConditionalCase {
+    const char* name;
+    std::optional<QByteArray> before; // nullopt: no file
+    QList<PrivateProfile::KeyChange> changes;
+    WriteResult result;
+    std::optional<QByteArray> after; // nullopt: still no file
+};
+
+std::vector<ConditionalCase> conditionalCases()
+{
+    const QByteArray before = "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\nEmpty=\n[Other]\nLeft=1\n";
+    const QByteArray moved = "[Software\\Ambrel]\nLeft=11\nTop=21\nTitle=\"x\"\nEmpty=\n[Other]\nLeft=1\n";
+    return {
+        { "AllAsExpected", before, { { "Left", "10", "11" }, { "top", "20", "21" } }, WriteResult::Written, moved },
+        { "OneChangedMeanwhile", before, { { "Left", "10", "11" }, { "Top", "19", "21" } }, WriteResult::Skipped,
+            before },
+        { "ExpectedAbsentAndAbsent", before, { { "Width", std::nullopt, "5" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\nEmpty=\nWidth=5\n[Other]\nLeft=1\n" },
+        { "ExpectedAbsentButPresent", before, { { "Left", std::nullopt, "11" } }, WriteResult::Skipped, before },
+        { "ExpectedEmptyButAbsent", before, { { "Width", "", "5" } }, WriteResult::Skipped, before },
+        { "ExpectedEmptyAndEmpty", before, { { "Empty", "", std::nullopt } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\n[Other]\nLeft=1\n" },
+        { "ExpectedAsReadWithoutQuotes", before, { { "Title", "x", "y" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=y\nEmpty=\n[Other]\nLeft=1\n" },
+        { "KeyOfAnotherSectionIsNotConsulted", "[Other]\nLeft=1\n", { { "Left", std::nullopt, "2" } },
+            WriteResult::Written, "[Other]\nLeft=1\n[Software\\Ambrel]\nLeft=2\n" },
+        { "AlreadyTheNewValues", before, { { "Left", "10", "10" } }, WriteResult::Written, before },
+        { "AbsentFileAsExpected", std::nullopt, { { "Left", std::nullopt, "1" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=1\n" },
+        { "AbsentFileNotAsExpected", std::nullopt, { { "Left", "0", "1" } }, WriteResult::Skipped, std::nullopt },
+        { "BadNameFails", before, { { "Left", "10", "11" }, { "[Top", "20", "21" } }, WriteResult::Failed, before },
+    };
+}
+
+class ProfileWriteIfUnchanged : public ::testing::TestWithParam<ConditionalCase> { };
+
+TEST_P(ProfileWriteIfUnchanged, WritesAllOrNothing)
+{
+    const ConditionalCase& c = GetParam();
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    if (c.before)
+        folder.writeFile(FileName, *c.before);
+
+    EXPECT_EQ(PrivateProfile::writeIfUnchanged(Section, c.changes, file), c.result);
+
+    if (c.after) {
+        EXPECT_EQ(printable(folder.readFile(FileName)), printable(*c.after));
+        EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+    } else {
+        EXPECT_EQ(entries(folder.path()), QStringList {});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteIfUnchanged, ::testing::ValuesIn(conditionalCases()),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileWriteIfUnchangedFailure, FileThatIsNoSettingsFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
+
+    EXPECT_EQ(PrivateProfile::writeIfUnchanged(Section, { { "Left", std::nullopt, "1" } }, file), WriteResult::Failed);
+    EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
 struct BadName {
     const char* name;
     QString section;
@@ -738,6 +865,55 @@ TEST(ProfileDurability, TemporaryFileOfAKilledWriteIsClearedByTheNext)
 
     EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=2\n");
     EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+// The two keys written together are never seen apart, by a reader that takes one copy of
+// the file and reads both from it.
+TEST(ProfileConcurrency, KeysWrittenTogetherAreNeverSeenApart)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString copy = folder.filePath("copy.ini");
+    folder.writeFile(FileName, "[Software\\Ambrel]\nFirst=start\nSecond=start\n");
+
+    QProcess* writer = startWriter({ "pairs", file, Section, "300" });
+    int reads = 0;
+    int apart = 0;
+    do {
+        folder.writeFile("copy.ini", folder.readFile(FileName));
+        ++reads;
+        if (PrivateProfile::read(Section, "First", copy) != PrivateProfile::read(Section, "Second", copy))
+            ++apart;
+        writer->waitForFinished(0);
+    } while (writer->state() != QProcess::NotRunning);
+    const WriterRun run = finish(writer);
+
+    ASSERT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(apart, 0) << "of " << reads << " reads";
+    EXPECT_EQ(PrivateProfile::read(Section, "First", file), "299");
+    EXPECT_EQ(PrivateProfile::read(Section, "Second", file), "299");
+}
+
+// Two copies each add to one number only if it is still what they read: no addition is
+// lost, however they interleave.
+TEST(ProfileConcurrency, ConditionalWritesLoseNoUpdate)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nCounter=0\n");
+    constexpr int Count = 150;
+
+    QProcess* a = startWriter({ "increment", file, Section, "Counter", QString::number(Count) });
+    QProcess* b = startWriter({ "increment", file, Section, "Counter", QString::number(Count) });
+    const WriterRun runA = finish(a);
+    const WriterRun runB = finish(b);
+
+    ASSERT_EQ(runA.status, QProcess::NormalExit);
+    ASSERT_EQ(runB.status, QProcess::NormalExit);
+    EXPECT_EQ(runA.code, 0);
+    EXPECT_EQ(runB.code, 0);
+    EXPECT_EQ(PrivateProfile::read(Section, "Counter", file), QString::number(2 * Count));
 }
 
 struct StaleLock {

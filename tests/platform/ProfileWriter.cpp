@@ -8,6 +8,9 @@
 //                                    with the file (or "-") on the next
 //   storm FILE SECTION PREFIX COUNT  for i in 0..COUNT-1 write PREFIX<i>=PREFIX-<i>, then
 //                                    Shared=PREFIX<i>
+//   pairs FILE SECTION COUNT         for i in 0..COUNT-1 write First=i and Second=i together
+//   increment FILE SECTION KEY COUNT add one to the number in KEY, COUNT times, each time only
+//                                    if no other copy changed it since it was read
 //   hold-lock-and-die FILE           take the settings file's lock and get killed holding it
 //
 // --memory-limit caps the address space, so that a reader that runs away fails instead of
@@ -37,7 +40,7 @@ int usage()
     std::fprintf(stderr,
         "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] [--memory-limit BYTES] "
         "set FILE SECTION KEY VALUE | inspect FILE SECTION KEY | storm FILE SECTION PREFIX COUNT | "
-        "hold-lock-and-die FILE\n");
+        "pairs FILE SECTION COUNT | increment FILE SECTION KEY COUNT | hold-lock-and-die FILE\n");
     return 2;
 }
 
@@ -88,6 +91,36 @@ int storm(const QString& file, const QString& section, const QString& prefix, in
         allWritten &= platform::PrivateProfile::write(section, QStringLiteral("Shared"), key, file);
     }
     return allWritten ? 0 : 1;
+}
+
+int pairs(const QString& file, const QString& section, int count)
+{
+    bool allWritten = true;
+    for (int i = 0; i < count; ++i) {
+        const QString n = QString::number(i);
+        allWritten &= platform::PrivateProfile::writeMany(
+            section, { { QStringLiteral("First"), n }, { QStringLiteral("Second"), n } }, file);
+    }
+    return allWritten ? 0 : 1;
+}
+
+int increment(const QString& file, const QString& section, const QString& key, int count)
+{
+    using platform::PrivateProfile;
+    for (int done = 0; done < count;) {
+        const QString seen = PrivateProfile::read(section, key, file);
+        const QString next = QString::number(seen.toInt() + 1);
+        switch (PrivateProfile::writeIfUnchanged(section, { { key, seen, next } }, file)) {
+        case PrivateProfile::WriteResult::Written:
+            ++done;
+            break;
+        case PrivateProfile::WriteResult::Skipped:
+            break; // another copy was quicker: read again
+        case PrivateProfile::WriteResult::Failed:
+            return 1;
+        }
+    }
+    return 0;
 }
 
 int holdLockAndDie(const QString& file)
@@ -152,6 +185,16 @@ int main(int argc, char** argv)
         bool ok = false;
         const int count = args[4].toInt(&ok);
         return ok ? storm(args[1], args[2], args[3], count) : usage();
+    }
+    if (args.size() == 4 && args[0] == QStringLiteral("pairs")) {
+        bool ok = false;
+        const int count = args[3].toInt(&ok);
+        return ok ? pairs(args[1], args[2], count) : usage();
+    }
+    if (args.size() == 5 && args[0] == QStringLiteral("increment")) {
+        bool ok = false;
+        const int count = args[4].toInt(&ok);
+        return ok ? increment(args[1], args[2], args[3], count) : usage();
     }
     if (args.size() == 2 && args[0] == QStringLiteral("hold-lock-and-die"))
         return holdLockAndDie(args[1]);

@@ -10,6 +10,7 @@
 #include <QStringConverter>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -348,6 +349,11 @@ void decodeWide(Loaded& loaded, const WideEncoding& wide)
     loaded.wide = &wide;
 }
 
+QString errorText(int error)
+{
+    return qt_error_string(error);
+}
+
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
@@ -363,7 +369,7 @@ QString kindOf(mode_t mode)
 
 Loaded cannotRead(int error)
 {
-    return refused(QStringLiteral("cannot be read (%1)").arg(qt_error_string(error)));
+    return refused(QStringLiteral("cannot be read (%1)").arg(errorText(error)));
 }
 
 // Reads the file only when it is a regular file of at most MaxFileSize bytes. A named pipe
@@ -448,7 +454,7 @@ std::optional<QString> hopeless(const QString& lockPath)
     const qsizetype slash = lockPath.lastIndexOf(u'/');
     const QString folder = slash > 0 ? lockPath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("its folder %1 cannot be written to (%2)").arg(folder, qt_error_string(errno));
+        return QStringLiteral("its folder %1 cannot be written to (%2)").arg(folder, errorText(errno));
     return std::nullopt;
 }
 
@@ -474,11 +480,6 @@ std::optional<QString> acquire(QLockFile& lock, const QString& lockPath)
         pauseMs = pauseMs % 7 + 1;
     }
     return std::nullopt;
-}
-
-QString errorText(int error)
-{
-    return qt_error_string(error);
 }
 
 // A temporary file beside the target, under a name of its own, holds the new bytes until
@@ -557,6 +558,111 @@ void warnFailure(const QString& file, const QString& reason)
     qWarning("Could not write the settings file %s: %s", qUtf8Printable(file), qUtf8Printable(reason));
 }
 
+// The key's value as read() gives it; std::nullopt when the section or the key is absent.
+std::optional<QString> lookup(const Document& doc, const QString& section, const QString& key)
+{
+    const Location where = locate(doc, section);
+    if (where.header < 0)
+        return std::nullopt;
+    const qsizetype index = findKey(doc, where, key);
+    if (index < 0)
+        return std::nullopt;
+
+    QByteArrayView name;
+    QByteArrayView value;
+    keyLine(doc.content(index), &name, &value);
+    QString text = QString::fromUtf8(unquoted(value));
+    if (text.size() > PrivateProfile::MaxValueLength) {
+        // Never keep half of a character that takes two UTF-16 units.
+        const bool splitsPair = text[PrivateProfile::MaxValueLength - 1].isHighSurrogate();
+        text.truncate(splitsPair ? PrivateProfile::MaxValueLength - 1 : PrivateProfile::MaxValueLength);
+    }
+    return text;
+}
+
+using KeyValue = PrivateProfile::KeyValue;
+using KeyChange = PrivateProfile::KeyChange;
+using WriteResult = PrivateProfile::WriteResult;
+
+struct Edit {
+    QString section;
+    QList<KeyValue> values;
+    QList<KeyChange> conditions; // checked on the file as it is before the edit
+};
+
+// Names trimmed as the reader trims them; std::nullopt when one cannot be stored.
+std::optional<Edit> cleaned(const QString& section, const QList<KeyValue>& values, const QList<KeyChange>& conditions)
+{
+    Edit edit { trimBlanks(section), values, conditions };
+    if (!validSection(edit.section))
+        return std::nullopt;
+    for (KeyValue& change : edit.values) {
+        change.key = trimBlanks(change.key);
+        if (!validKey(change.key))
+            return std::nullopt;
+    }
+    for (KeyChange& condition : edit.conditions) {
+        condition.key = trimBlanks(condition.key);
+        if (!validKey(condition.key))
+            return std::nullopt;
+    }
+    return edit;
+}
+
+// The one locked read-modify-replace behind every write.
+WriteResult update(const QString& file, const std::optional<Edit>& edit)
+{
+    if (!edit) {
+        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
+        return WriteResult::Failed;
+    }
+    // Removing keys from a file that does not exist has nothing to do, when nothing is
+    // expected to be there.
+    const bool removalsOnly
+        = std::all_of(edit->values.begin(), edit->values.end(), [](const KeyValue& change) { return !change.value; });
+    const bool expectsNothing = std::all_of(edit->conditions.begin(), edit->conditions.end(),
+        [](const KeyChange& condition) { return !condition.expected; });
+    if (removalsOnly && expectsNothing && !exists(file))
+        return WriteResult::Written;
+
+    const QString lockPath = file + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(StaleLockMs);
+    if (const auto failure = acquire(lock, lockPath)) {
+        warnFailure(file, *failure);
+        return WriteResult::Failed;
+    }
+
+    const Loaded loaded = load(file);
+    if (!loaded.problem.isEmpty()) {
+        warnFailure(file, QStringLiteral("it ") + loaded.problem);
+        return WriteResult::Failed;
+    }
+    const QByteArray& old = loaded.bytes;
+    const Document before(old);
+    for (const KeyChange& condition : edit->conditions) {
+        if (lookup(before, edit->section, condition.key) != condition.expected)
+            return WriteResult::Skipped;
+    }
+    QByteArray updated = old;
+    for (const KeyValue& change : edit->values)
+        updated = edited(Document(updated), edit->section, change.key, change.value);
+    if (updated == old)
+        return WriteResult::Written;
+    if (loaded.wide)
+        updated = encodeWide(*loaded.wide, QString::fromUtf8(updated));
+    // Past the limit the file would read as absent from then on.
+    if (updated.size() > PrivateProfile::MaxFileSize) {
+        warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
+        return WriteResult::Failed;
+    }
+    if (const auto failure = replace(file, updated)) {
+        warnFailure(file, *failure);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
+}
+
 } // namespace
 
 std::optional<QString> PrivateProfile::problem(const QString& file)
@@ -572,71 +678,28 @@ QString PrivateProfile::read(const QString& section, const QString& key, const Q
     const Loaded loaded = load(file);
     if (loaded.state != Loaded::State::Read)
         return {};
-    const Document doc(loaded.bytes);
-    const QString wantedSection = trimBlanks(section);
-    const QString wantedKey = trimBlanks(key);
-    const Location where = locate(doc, wantedSection);
-    if (where.header < 0)
-        return {};
-    const qsizetype index = findKey(doc, where, wantedKey);
-    if (index < 0)
-        return {};
-
-    QByteArrayView name;
-    QByteArrayView value;
-    keyLine(doc.content(index), &name, &value);
-    QString text = QString::fromUtf8(unquoted(value));
-    if (text.size() > MaxValueLength) {
-        // Never keep half of a character that takes two UTF-16 units.
-        const bool splitsPair = text[MaxValueLength - 1].isHighSurrogate();
-        text.truncate(splitsPair ? MaxValueLength - 1 : MaxValueLength);
-    }
-    return text;
+    return lookup(Document(loaded.bytes), trimBlanks(section), trimBlanks(key)).value_or(QString());
 }
 
 bool PrivateProfile::write(
     const QString& section, const QString& key, const std::optional<QString>& value, const QString& file)
 {
-    const QString wantedSection = trimBlanks(section);
-    const QString wantedKey = trimBlanks(key);
-    if (!validSection(wantedSection) || !validKey(wantedKey)) {
-        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
-        return false;
-    }
-    // Removing a key from a file that does not exist has nothing to do.
-    if (!value && !exists(file))
-        return true;
+    return update(file, cleaned(section, { { key, value } }, {})) == WriteResult::Written;
+}
 
-    const QString lockPath = file + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(StaleLockMs);
-    if (const auto failure = acquire(lock, lockPath)) {
-        warnFailure(file, *failure);
-        return false;
-    }
+bool PrivateProfile::writeMany(const QString& section, const QList<KeyValue>& values, const QString& file)
+{
+    return update(file, cleaned(section, values, {})) == WriteResult::Written;
+}
 
-    const Loaded loaded = load(file);
-    if (!loaded.problem.isEmpty()) {
-        warnFailure(file, QStringLiteral("it ") + loaded.problem);
-        return false;
-    }
-    const QByteArray& old = loaded.bytes;
-    QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
-    if (updated == old)
-        return true;
-    if (loaded.wide)
-        updated = encodeWide(*loaded.wide, QString::fromUtf8(updated));
-    // Past the limit the file would read as absent from then on.
-    if (updated.size() > MaxFileSize) {
-        warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
-        return false;
-    }
-
-    if (const auto failure = replace(file, updated)) {
-        warnFailure(file, *failure);
-        return false;
-    }
-    return true;
+PrivateProfile::WriteResult PrivateProfile::writeIfUnchanged(
+    const QString& section, const QList<KeyChange>& changes, const QString& file)
+{
+    QList<KeyValue> values;
+    values.reserve(changes.size());
+    for (const KeyChange& change : changes)
+        values.append({ change.key, change.value });
+    return update(file, cleaned(section, values, changes));
 }
 
 } // namespace platform

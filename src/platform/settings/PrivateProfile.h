@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -54,11 +55,41 @@ public:
     // file is fine or absent. The program goes on with its defaults either way.
     static std::optional<QString> problem(const QString& file);
 
+    // One key to write: std::nullopt as the value removes it.
+    struct KeyValue {
+        QString key;
+        std::optional<QString> value;
+    };
+
+    // One key to write only if it still reads as the caller expects: expected is compared
+    // with what read() returns for the key now, std::nullopt meaning the key is absent (a
+    // key present with an empty value is "").
+    struct KeyChange {
+        QString key;
+        std::optional<QString> expected;
+        std::optional<QString> value;
+    };
+
+    enum class WriteResult {
+        Written, // every key now holds its new value
+        Skipped, // a key no longer held what was expected; nothing was written
+        Failed, // the file could not be read or written; it is untouched
+    };
+
     static QString read(const QString& section, const QString& key, const QString& file);
 
     // Returns false when the file could not be written; the old file is then untouched.
     static bool write(
         const QString& section, const QString& key, const std::optional<QString>& value, const QString& file);
+
+    // Writes several keys of one section in one locked pass, in their order: a reader sees
+    // all of them or none.
+    static bool writeMany(const QString& section, const QList<KeyValue>& values, const QString& file);
+
+    // For a copy of the program that must never overwrite what another copy wrote since it
+    // read: in one locked pass, writes every change if every key still holds what its change
+    // expects, and nothing otherwise.
+    static WriteResult writeIfUnchanged(const QString& section, const QList<KeyChange>& changes, const QString& file);
 };
 
 } // namespace platform
