@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLockFile>
 #include <QStringConverter>
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -21,12 +21,8 @@ namespace platform {
 
 namespace {
 
-// A copy of the program that is killed while it holds the lock leaves the lock file
-// behind. QLockFile recognises a dead owner by its pid at once; the age limit covers the
-// rest (a reused pid, a lock written from another machine). No healthy write holds the
-// lock for more than a moment.
-constexpr int StaleLockMs = 4000;
-// How long a write waits for the lock before it gives up.
+// How long a write waits for the lock held by another copy before it gives up; no healthy
+// write holds it for more than a moment.
 constexpr int LockWaitMs = 5000;
 
 const QByteArray Bom("\xEF\xBB\xBF");
@@ -364,6 +360,8 @@ QString kindOf(mode_t mode)
         return QStringLiteral("a device");
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
     return QStringLiteral("something else");
 }
 
@@ -458,29 +456,76 @@ std::optional<QString> hopeless(const QString& lockPath)
     return std::nullopt;
 }
 
-// Takes the lock, or says why not. QLockFile's own waiting doubles its pause after every
-// miss, which starves a copy that competes with a busy writer; a short, varying pause gives
-// every copy its turn.
-std::optional<QString> acquire(QLockFile& lock, const QString& lockPath)
-{
-    if (auto reason = hopeless(lockPath))
-        return reason;
-    const QDeadlineTimer deadline(LockWaitMs);
-    int pauseMs = 1;
-    while (!lock.tryLock(0)) {
-        if (lock.error() == QLockFile::PermissionError)
-            return QStringLiteral("its lock file %1 cannot be made").arg(lockPath);
-        if (lock.error() != QLockFile::LockFailedError)
-            return QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
-        if (auto reason = hopeless(lockPath))
-            return reason;
-        if (deadline.hasExpired())
-            return QStringLiteral("its lock file %1 stayed held by another copy of the program").arg(lockPath);
-        QThread::msleep(pauseMs);
-        pauseMs = pauseMs % 7 + 1;
+// The lock that every copy of the program takes to write the file: a kernel lock (flock)
+// on a file beside it. The kernel drops it when its holder ends, however it ends, so a
+// copy that was killed leaves no lock that others must judge stale by a pid or an age;
+// at most the lock file itself stays, and the next writer takes it over. The holder
+// removes the file before it lets go, and a taker checks that the file it locked is still
+// the one under the name, so two copies never both hold it. QLockFile takes the same
+// kernel lock on its file, so copies that still use it and this lock exclude each other.
+class WriteLock {
+public:
+    explicit WriteLock(QString path)
+        : m_path(std::move(path))
+        , m_native(QFile::encodeName(m_path))
+    {
     }
-    return std::nullopt;
-}
+
+    ~WriteLock()
+    {
+        if (m_fd >= 0) {
+            ::unlink(m_native.constData());
+            ::close(m_fd);
+        }
+    }
+
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    // Takes the lock, or says why not. Only a lock held by a live copy is waited for, with a
+    // short, varying pause that gives every competing copy its turn.
+    std::optional<QString> acquire()
+    {
+        if (auto reason = hopeless(m_path))
+            return reason;
+        const QDeadlineTimer deadline(LockWaitMs);
+        int pauseMs = 1;
+        for (;;) {
+            const int fd = ::open(m_native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+            if (fd < 0) {
+                const int error = errno;
+                if (auto reason = hopeless(m_path))
+                    return reason;
+                return QStringLiteral("its lock file %1 cannot be made (%2)").arg(m_path, errorText(error));
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat held { };
+                struct stat named { };
+                if (::fstat(fd, &held) == 0 && ::stat(m_native.constData(), &named) == 0 && held.st_dev == named.st_dev
+                    && held.st_ino == named.st_ino) {
+                    m_fd = fd;
+                    return std::nullopt;
+                }
+                // The holder before removed the file just opened: take the one under the name.
+                ::close(fd);
+            } else {
+                const int error = errno;
+                ::close(fd);
+                if (error != EWOULDBLOCK && error != EINTR)
+                    return QStringLiteral("its lock file %1 cannot be taken (%2)").arg(m_path, errorText(error));
+            }
+            if (deadline.hasExpired())
+                return QStringLiteral("its lock file %1 stayed held by another copy of the program").arg(m_path);
+            QThread::msleep(pauseMs);
+            pauseMs = pauseMs % 7 + 1;
+        }
+    }
+
+private:
+    QString m_path;
+    QByteArray m_native;
+    int m_fd = -1;
+};
 
 // A temporary file beside the target, under a name of its own, holds the new bytes until
 // they are complete and on the disk; a rename then puts it in the old file's place at one
@@ -625,10 +670,8 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit)
     if (removalsOnly && expectsNothing && !exists(file))
         return WriteResult::Written;
 
-    const QString lockPath = file + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(StaleLockMs);
-    if (const auto failure = acquire(lock, lockPath)) {
+    WriteLock lock(file + QStringLiteral(".lock"));
+    if (const auto failure = lock.acquire()) {
         warnFailure(file, *failure);
         return WriteResult::Failed;
     }

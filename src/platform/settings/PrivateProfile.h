@@ -25,10 +25,10 @@ namespace platform {
 //    ever being opened for a blocking read, is never written, and problem() says why;
 //  - values are cut to 499 characters.
 //
-// Writing is a locked read-modify-replace: a lock file beside the settings file, shared
-// by every copy of the program (the lock of a copy that was killed is recovered; one held
-// by a live copy is waited for, a few seconds at most; one that can never be taken, say
-// because a folder stands in its place, fails the write at once), the file
+// Writing is a locked read-modify-replace: a kernel lock on a file beside the settings
+// file ("<file>.lock"), shared by every copy of the program (a copy that is killed drops
+// it; one held by a live copy is waited for, a few seconds at most; one that can never be
+// taken, say because a folder stands in its place, fails the write at once), the file
 // read afresh, the smallest edit made, and the result written to a temporary file that
 // replaces the old one only when it is complete and on the disk (the folder is synced
 // after the rename too, so that a power loss leaves the old file or the new one). The
