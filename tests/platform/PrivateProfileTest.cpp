@@ -1,5 +1,6 @@
 #include "platform/settings/PrivateProfile.h"
 
+#include "Churn.h"
 #include "support/TempSettingsFolder.h"
 
 #include <QCryptographicHash>
@@ -12,11 +13,14 @@
 #include <QProcessEnvironment>
 #include <QStringConverter>
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -914,6 +918,58 @@ TEST(ProfileConcurrency, ConditionalWritesLoseNoUpdate)
     EXPECT_EQ(runA.code, 0);
     EXPECT_EQ(runB.code, 0);
     EXPECT_EQ(PrivateProfile::read(Section, "Counter", file), QString::number(2 * Count));
+}
+
+// A copy killed at any moment of a write leaves the old file or the new one, whole: never
+// a torn one. What else it leaves (its lock, its temporary file) does not hinder the next
+// write, which clears it.
+TEST(ProfileCrash, AWriterKilledAtRandomMomentsLeavesAWholeFile)
+{
+    constexpr int Kills = 100;
+    // A bound on the whole run, should the machine be very slow; enough kills still count.
+    QDeadlineTimer deadline(20000);
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, churn::file(0));
+    const unsigned seed = std::random_device {}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pauseUs(0, 20000);
+    const QStringList allowed { FileName, FileName + ".lock", FileName + ".saving" };
+
+    int kills = 0;
+    int version = 0;
+    int versionsSeen = 0;
+    int leftovers = 0;
+    for (; kills < Kills && !deadline.hasExpired(); ++kills) {
+        QProcess writer;
+        writer.start(QStringLiteral(AMBREL_PROFILE_WRITER), { "churn", file });
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << "the writer did not begin; seed " << seed;
+        QThread::usleep(pauseUs(random));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit)
+            << "the writer stopped by itself: " << writer.readAllStandardError().toStdString();
+
+        const QByteArray bytes = folder.readFile(FileName);
+        const int now = PrivateProfile::read(Section, "Counter", file).toInt();
+        ASSERT_EQ(bytes, churn::file(now)) << "after kill " << kills << ", seed " << seed;
+        ASSERT_GE(now, version) << "an older version came back; seed " << seed;
+        versionsSeen += now > version;
+        version = now;
+        const QStringList left = entries(folder.path());
+        for (const QString& name : left)
+            ASSERT_TRUE(allowed.contains(name)) << name.toStdString();
+        leftovers += left.contains(FileName + ".saving");
+    }
+
+    std::cout << "[ crash    ] " << kills << " kills of a writer, " << versionsSeen << " new versions seen, "
+              << leftovers << " temporary files left for the next write (seed " << seed << ")" << std::endl;
+    RecordProperty("kills", kills);
+    EXPECT_GE(kills, 20);
+    EXPECT_GE(versionsSeen, kills / 2) << "most kills must land after some writes";
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Counter", QString::number(version + 1), file));
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
 struct StaleLock {

@@ -12,6 +12,9 @@
 //   increment FILE SECTION KEY COUNT add one to the number in KEY, COUNT times, each time only
 //                                    if no other copy changed it since it was read
 //   hold-lock-and-die FILE           take the settings file's lock and get killed holding it
+//   churn FILE                       from the version in FILE on, write the next version of
+//                                    churn::file() over and over until killed; prints
+//                                    "ready" once it begins
 //
 // --memory-limit caps the address space, so that a reader that runs away fails instead of
 // taking the machine's memory; AddressSanitizer needs a vast address space, so a build
@@ -19,6 +22,7 @@
 // --as-nobody drops to uid/gid 65534 when started as root (root ignores file permissions);
 // started as another user it runs as that user. The exit code is 0 when every write
 // succeeded, 1 when one failed, 2 on bad arguments or setup.
+#include "Churn.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <QCoreApplication>
@@ -40,7 +44,7 @@ int usage()
     std::fprintf(stderr,
         "usage: ambrel_profile_writer [--as-nobody] [--file-size-limit BYTES] [--memory-limit BYTES] "
         "set FILE SECTION KEY VALUE | inspect FILE SECTION KEY | storm FILE SECTION PREFIX COUNT | "
-        "pairs FILE SECTION COUNT | increment FILE SECTION KEY COUNT | hold-lock-and-die FILE\n");
+        "pairs FILE SECTION COUNT | increment FILE SECTION KEY COUNT | hold-lock-and-die FILE | churn FILE\n");
     return 2;
 }
 
@@ -123,6 +127,23 @@ int increment(const QString& file, const QString& section, const QString& key, i
     return 0;
 }
 
+int churnUntilKilled(const QString& file)
+{
+    const QString section = QString::fromLatin1(churn::Section);
+    int version = platform::PrivateProfile::read(section, QStringLiteral("Counter"), file).toInt();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        ++version;
+        const bool written = platform::PrivateProfile::writeMany(section,
+            { { QStringLiteral("Counter"), QString::number(version) },
+                { QStringLiteral("Payload"), QString::fromLatin1(churn::payload(version)) } },
+            file);
+        if (!written)
+            return 1;
+    }
+}
+
 int holdLockAndDie(const QString& file)
 {
     QLockFile lock(file + QStringLiteral(".lock"));
@@ -196,6 +217,8 @@ int main(int argc, char** argv)
         const int count = args[4].toInt(&ok);
         return ok ? increment(args[1], args[2], args[3], count) : usage();
     }
+    if (args.size() == 2 && args[0] == QStringLiteral("churn"))
+        return churnUntilKilled(args[1]);
     if (args.size() == 2 && args[0] == QStringLiteral("hold-lock-and-die"))
         return holdLockAndDie(args[1]);
     return usage();
