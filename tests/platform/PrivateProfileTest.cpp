@@ -220,6 +220,10 @@ std::vector<ReadCase> readCases()
         { "Utf32LittleEndian", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=7\n"), Section, "Left",
             "7" },
         { "Utf32BigEndian", encoded(QStringConverter::Utf32BE, "[Software\\Ambrel]\nLeft=8\n"), Section, "Left", "8" },
+        // U+FEFF inside a line is a character like any other, not a byte-order mark.
+        { "ValueBeginningWithZeroWidthNoBreakSpace", head + "Title=\xEF\xBB\xBFx\n", Section, "Title", u"\uFEFFx"_qs },
+        { "NameBeginningWithZeroWidthNoBreakSpaceIsAnotherName", head + "\xEF\xBB\xBFLeft=1\nLeft=2\n", Section, "Left",
+            "2" },
         { "CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section, "Text",
             QString(498, u'z') },
     };
@@ -495,6 +499,8 @@ std::vector<WriteCase> writeCases()
         { "Utf16Delete", utf16be("[Software\\Ambrel]\nTop=2\nLeft=1\n"), Section, "Top", std::nullopt,
             utf16be("[Software\\Ambrel]\nLeft=1\n"), "" },
         { "Utf16ByteOrderMarkOnly", utf16le(""), Section, "Top", "20", utf16le("[Software\\Ambrel]\nTop=20\n"), "20" },
+        { "Utf16TextBeginningWithZeroWidthNoBreakSpace", utf16le(u"\uFEFF[Software\\Ambrel]\nLeft=1\n"_qs), Section,
+            "Left", "2", utf16le(u"\uFEFF[Software\\Ambrel]\nLeft=2\n"_qs), "2" },
         { "Utf32Replace", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=1\n"), Section, "Left", "2",
             encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=2\n"), "2" },
         { "Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
@@ -526,6 +532,8 @@ std::vector<WriteCase> writeCases()
         { "MismatchedQuotesWrittenAsTheyAre", head, Section, "Title", "\"a'", head + "Title=\"a'\n", "\"a'" },
         { "QuotesInsideWrittenAsTheyAre", head, Section, "Title", "a \"b\" c", head + "Title=a \"b\" c\n",
             "a \"b\" c" },
+        { "ValueBeginningWithZeroWidthNoBreakSpace", head, Section, "Title", u"\uFEFFx"_qs,
+            head + "Title=\xEF\xBB\xBFx\n", u"\uFEFFx"_qs },
         { "NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20" },
     };
 }

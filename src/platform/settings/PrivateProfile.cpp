@@ -54,9 +54,18 @@ QString trimBlanks(const QString& text)
     return text.sliced(begin, end - begin);
 }
 
+// QString::fromUtf8 drops a U+FEFF at the start, taking it for a byte-order mark. At the
+// start of a name, a value or the text behind a real mark it is a character like any other.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(
+        QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 bool sameName(QByteArrayView inFile, const QString& wanted)
 {
-    return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+    return fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line end
@@ -616,7 +625,7 @@ std::optional<QString> lookup(const Document& doc, const QString& section, const
     QByteArrayView name;
     QByteArrayView value;
     keyLine(doc.content(index), &name, &value);
-    QString text = QString::fromUtf8(unquoted(value));
+    QString text = fromUtf8(unquoted(value));
     if (text.size() > PrivateProfile::MaxValueLength) {
         // Never keep half of a character that takes two UTF-16 units.
         const bool splitsPair = text[PrivateProfile::MaxValueLength - 1].isHighSurrogate();
@@ -693,7 +702,7 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit)
     if (updated == old)
         return WriteResult::Written;
     if (loaded.wide)
-        updated = encodeWide(*loaded.wide, QString::fromUtf8(updated));
+        updated = encodeWide(*loaded.wide, fromUtf8(updated));
     // Past the limit the file would read as absent from then on.
     if (updated.size() > PrivateProfile::MaxFileSize) {
         warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
