@@ -1,19 +1,26 @@
 #include "platform/settings/PrivateProfile.h"
 
+#include "Churn.h"
 #include "support/TempSettingsFolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringConverter>
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -21,6 +28,25 @@
 
 using platform::PrivateProfile;
 using testsupport::TempSettingsFolder;
+
+namespace platform {
+
+void PrintTo(PrivateProfile::WriteResult result, std::ostream* out)
+{
+    switch (result) {
+    case PrivateProfile::WriteResult::Written:
+        *out << "Written";
+        return;
+    case PrivateProfile::WriteResult::Skipped:
+        *out << "Skipped";
+        return;
+    case PrivateProfile::WriteResult::Failed:
+        *out << "Failed";
+        return;
+    }
+}
+
+} // namespace platform
 
 namespace {
 
@@ -33,8 +59,26 @@ std::string printable(const QByteArray& bytes)
     return bytes.toStdString();
 }
 
-// Every file and folder below root, with the bytes of the files: what a failed write must
-// leave exactly as it was.
+// The text in a Unicode encoding, with its byte-order mark, as an editor saves it.
+QByteArray encoded(QStringConverter::Encoding encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
+QByteArray utf16le(const QString& text)
+{
+    return encoded(QStringConverter::Utf16LE, text);
+}
+
+QByteArray utf16be(const QString& text)
+{
+    return encoded(QStringConverter::Utf16BE, text);
+}
+
+// Every file and folder below root, with the bytes of the regular files and the targets of
+// links: what a failed write must leave exactly as it was. Nothing but regular files is
+// opened, so a named pipe or a link to a device can be in the tree.
 std::map<std::string, std::string> snapshot(const QString& root)
 {
     std::map<std::string, std::string> tree;
@@ -43,11 +87,26 @@ std::map<std::string, std::string> snapshot(const QString& root)
     while (it.hasNext()) {
         const QString path = it.next();
         const std::string name = QDir(root).relativeFilePath(path).toStdString();
-        if (it.fileInfo().isDir()) {
+        struct stat st { };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            tree[name] = "<gone>";
+        } else if (S_ISLNK(st.st_mode)) {
+            tree[name] = "<link to " + QFile::symLinkTarget(path).toStdString() + ">";
+        } else if (S_ISDIR(st.st_mode)) {
             tree[name] = "<folder>";
+        } else if (!S_ISREG(st.st_mode)) {
+            tree[name] = "<special " + std::to_string(st.st_mode) + ">";
         } else {
             QFile f(path);
-            tree[name] = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
+            if (!f.open(QIODevice::ReadOnly)) {
+                tree[name] = "<unreadable>";
+                continue;
+            }
+            const QByteArray bytes = f.readAll();
+            // A large file by its size and digest, so that a failure stays readable.
+            tree[name] = bytes.size() <= 4096 ? bytes.toStdString()
+                                              : std::to_string(bytes.size()) + " bytes, SHA-256 "
+                    + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
         }
     }
     return tree;
@@ -85,6 +144,27 @@ WriterRun runWriter(const QStringList& args)
 {
     return finish(startWriter(args));
 }
+
+// Collects the warnings printed while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+    const QStringList& warnings() const { return s_warnings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << text;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
 
 // ---------------------------------------------------------------------------------------
 // Reading
@@ -127,9 +207,23 @@ std::vector<ReadCase> readCases()
         { "ByteOrderMark", Bom + head + "Left=5\n", Section, "Left", "5" },
         { "CrLfFile", "[Software\\Ambrel]\r\nLeft=1\r\nTop= 2 \r\n", Section, "Top", "2" },
         { "LastLineWithoutBreak", head + "Left=9", Section, "Left", "9" },
+        { "CrOnlyFile", "[Software\\Ambrel]\rLeft=1\rTop= 2 \r", Section, "Top", "2" },
+        { "LoneCrEndsALine", head + "Left=1\rTop=2\n", Section, "Top", "2" },
+        { "LoneCrAtTheEndIsNoPartOfTheValue", "[Software\\Ambrel]\r\nLeft=1\r\npreventDragging=0\r", Section,
+            "preventDragging", "0" },
         { "LongValueCut", head + "Text=" + QByteArray(600, 'x') + "\n", Section, "Text", QString(499, u'x') },
         { "ValueOfMaximumLengthKept", head + "Text=" + QByteArray(499, 'y') + "\n", Section, "Text",
             QString(499, u'y') },
+        { "Utf16LittleEndian", utf16le(u"[Software\\Ambrel]\r\nTitle=Gr\u00FC\u00DFe \u2600\U0001F600\r\n"_qs), Section,
+            "Title", u"Gr\u00FC\u00DFe \u2600\U0001F600"_qs },
+        { "Utf16BigEndian", utf16be(u"[Software\\Ambrel]\n\u00C4pfel = 3\n"_qs), Section, u"\u00E4PFEL"_qs, "3" },
+        { "Utf32LittleEndian", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=7\n"), Section, "Left",
+            "7" },
+        { "Utf32BigEndian", encoded(QStringConverter::Utf32BE, "[Software\\Ambrel]\nLeft=8\n"), Section, "Left", "8" },
+        // U+FEFF inside a line is a character like any other, not a byte-order mark.
+        { "ValueBeginningWithZeroWidthNoBreakSpace", head + "Title=\xEF\xBB\xBFx\n", Section, "Title", u"\uFEFFx"_qs },
+        { "NameBeginningWithZeroWidthNoBreakSpaceIsAnotherName", head + "\xEF\xBB\xBFLeft=1\nLeft=2\n", Section, "Left",
+            "2" },
         { "CutNeverSplitsACharacter", head + "Text=" + QByteArray(498, 'z') + "\xF0\x9F\x98\x80zz\n", Section, "Text",
             QString(498, u'z') },
     };
@@ -169,6 +263,167 @@ TEST(ProfileReadFailure, FolderInPlaceOfTheFileReadsEmpty)
     ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
 
     EXPECT_EQ(PrivateProfile::read(Section, "Left", folder.filePath(FileName)), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Files that are no settings file: a named pipe would block the start before any window
+// shows, a link to /dev/zero would be read until memory runs out. They read as absent, say
+// what is wrong with them, and are never written. Reading happens in the helper process,
+// so that a reader that blocks or runs away fails the test instead of stalling it.
+
+const QByteArray SmallFile = "[Software\\Ambrel]\nLeft=1\n";
+
+// A well-formed file of the given size, Left=1 on its second line.
+QByteArray fileOfSize(qsizetype size)
+{
+    QByteArray bytes = SmallFile + "Padding=";
+    bytes += QByteArray(size - bytes.size() - 1, 'p');
+    return bytes + "\n";
+}
+
+struct UnusualFile {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* problem; // part of the sentence that says what is wrong
+};
+
+class ProfileUnusualFile : public ::testing::TestWithParam<UnusualFile> { };
+
+struct Inspection {
+    bool finished = false;
+    QString value;
+    QString problem;
+};
+
+Inspection inspect(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral(AMBREL_PROFILE_WRITER),
+        { "--memory-limit", QString::number(512ll << 20), "inspect", file, Section, "Left" });
+    // Generous: a correct reader answers at once; one that blocks never does.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || lines.size() < 2)
+        return {};
+    return { true, lines[0], lines[1] };
+}
+
+TEST_P(ProfileUnusualFile, ReadsAsAbsentSaysWhyAndIsNeverWritten)
+{
+    const UnusualFile& c = GetParam();
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    c.make(file);
+    const auto before = snapshot(folder.path());
+
+    const Inspection seen = inspect(file);
+    ASSERT_TRUE(seen.finished) << "reading did not return";
+    EXPECT_EQ(seen.value, "");
+    EXPECT_TRUE(seen.problem.startsWith("The settings file " + file + " ")) << seen.problem.toStdString();
+    EXPECT_TRUE(seen.problem.contains(c.problem)) << seen.problem.toStdString();
+
+    QProcess* writer = startWriter({ "set", file, Section, "Left", "2" });
+    if (!writer->waitForFinished(30000))
+        writer->kill();
+    const WriterRun run = finish(writer);
+    EXPECT_EQ(run.status, QProcess::NormalExit) << "writing did not return";
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.problem)) << run.errors.toStdString();
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileUnusualFile,
+    ::testing::Values(
+        UnusualFile { "NamedPipe",
+            [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+            "is not a regular file" },
+        UnusualFile { "LinkToDevZero", [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+            "is not a regular file" },
+        UnusualFile { "Folder", [](const QString& file) { ASSERT_TRUE(QDir().mkdir(file)); }, "is not a regular file" },
+        UnusualFile { "LargerThanOneMiB",
+            [](const QString& file) {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                ASSERT_EQ(out.write(fileOfSize(PrivateProfile::MaxFileSize + 1)), PrivateProfile::MaxFileSize + 1);
+            },
+            "is larger than 1 MiB" },
+        UnusualFile { "LinkToNothing", [](const QString& file) { ASSERT_TRUE(QFile::link(file + ".gone", file)); },
+            "does not exist" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileProblem, NoneForAnOrdinaryOrAbsentFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt) << "absent: the defaults apply, nothing is wrong";
+    folder.writeFile(FileName, SmallFile);
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+}
+
+TEST(ProfileSize, AFileOfExactlyOneMiBIsReadAndMayNotGrowPastIt)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QByteArray full = fileOfSize(PrivateProfile::MaxFileSize);
+    folder.writeFile(FileName, full);
+
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file)) << "the same size";
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+
+    const auto kept = snapshot(folder.path());
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "22", file)) << "one byte more than 1 MiB";
+    EXPECT_EQ(snapshot(folder.path()), kept);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+}
+
+// Bytes that are not UTF-16 behind a UTF-16 byte-order mark cannot be written back as they
+// were: the file is read as far as it goes, never written, and problem() says so.
+TEST(ProfileEncoding, BrokenUtf16IsReadAsFarAsPossibleAndNeverWritten)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    // A lone high surrogate, then an odd last byte.
+    const QByteArray broken = utf16le("[Software\\Ambrel]\nLeft=1\n") + QByteArray("\x00\xD8x", 3);
+    folder.writeFile(FileName, broken);
+    const auto before = snapshot(folder.path());
+
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    const auto problem = PrivateProfile::problem(file);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->startsWith("The settings file " + file + " is UTF-16 encoded but")) << problem->toStdString();
+
+    WarningCatcher catcher;
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_EQ(catcher.warnings().size(), 1);
+    EXPECT_TRUE(catcher.warnings().front().contains("is UTF-16 encoded but"))
+        << catcher.warnings().front().toStdString();
+}
+
+// A settings file kept elsewhere (say, with other dotfiles) and linked in: read and written
+// through the link, which stays a link.
+TEST(ProfileLink, LinkToARegularFileIsReadAndWrittenThrough)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString target = folder.filePath("elsewhere.ini");
+    folder.writeFile("elsewhere.ini", SmallFile);
+    ASSERT_TRUE(QFile::link(target, file));
+
+    EXPECT_EQ(PrivateProfile::problem(file), std::nullopt);
+    EXPECT_EQ(PrivateProfile::read(Section, "Left", file), "1");
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_EQ(printable(folder.readFile("elsewhere.ini")), "[Software\\Ambrel]\nLeft=2\n");
+    EXPECT_EQ(entries(folder.path()), (QStringList { "elsewhere.ini", FileName }));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -217,6 +472,37 @@ std::vector<WriteCase> writeCases()
             crlfHead + "Left=1\r\nTop=20\r\n\r\n[Other]\r\n", "20" },
         { "CrLfNewSectionAfterMissingFinalBreak", "[Other]\r\nx=1", Section, "Top", "20",
             "[Other]\r\nx=1\r\n" + crlfHead + "Top=20\r\n", "20" },
+        { "CrOnlyReplace", "[Software\\Ambrel]\rLeft=1\rTop=2\r", Section, "Left", "5",
+            "[Software\\Ambrel]\rLeft=5\rTop=2\r", "5" },
+        { "CrOnlyNewKey", "[Software\\Ambrel]\rLeft=1\r\r[Other]\r", Section, "Top", "20",
+            "[Software\\Ambrel]\rLeft=1\rTop=20\r\r[Other]\r", "20" },
+        { "CrOnlyNewSection", "[Other]\rx=1\r", Section, "Top", "20", "[Other]\rx=1\r[Software\\Ambrel]\rTop=20\r",
+            "20" },
+        { "CrOnlyNewSectionAfterMissingFinalBreak", "[Other]\rx=1", Section, "Top", "20",
+            "[Other]\rx=1\r[Software\\Ambrel]\rTop=20\r", "20" },
+        { "CrOnlyDelete", "[Software\\Ambrel]\rTop=2\rLeft=1\r", Section, "Top", std::nullopt,
+            "[Software\\Ambrel]\rLeft=1\r", "" },
+        { "NewKeyAfterLastLineEndingInLoneCr", crlfHead + "Left=1\r\npreventDragging=0\r", Section, "Top", "20",
+            crlfHead + "Left=1\r\npreventDragging=0\rTop=20\r\n", "20" },
+        // A lone CR written right before an LF would join it into one CRLF and swallow the
+        // blank line that follows.
+        { "NewLineNeverJoinsTheBlankLineAfterIt", "[Software\\Ambrel]\rLeft=1\n\n[Other]\r", Section, "Top", "20",
+            "[Software\\Ambrel]\rLeft=1\nTop=20\r\n\n[Other]\r", "20" },
+        // A file in UTF-16 (or UTF-32) is written back in its own encoding, byte-order mark
+        // and all: never with UTF-8 lines in it.
+        { "Utf16Replace", utf16le("[Software\\Ambrel]\r\nLeft=1\r\n; note\r\n"), Section, "Left", u"Gr\u00FC\u00DFe"_qs,
+            utf16le(u"[Software\\Ambrel]\r\nLeft=Gr\u00FC\u00DFe\r\n; note\r\n"_qs), u"Gr\u00FC\u00DFe"_qs },
+        { "Utf16BigEndianNewKey", utf16be("[Software\\Ambrel]\nLeft=1\n"), Section, "Top", u"\U0001F600"_qs,
+            utf16be(u"[Software\\Ambrel]\nLeft=1\nTop=\U0001F600\n"_qs), u"\U0001F600"_qs },
+        { "Utf16NewSection", utf16le("[Other]\r\nx=1"), Section, "Top", "20",
+            utf16le("[Other]\r\nx=1\r\n[Software\\Ambrel]\r\nTop=20\r\n"), "20" },
+        { "Utf16Delete", utf16be("[Software\\Ambrel]\nTop=2\nLeft=1\n"), Section, "Top", std::nullopt,
+            utf16be("[Software\\Ambrel]\nLeft=1\n"), "" },
+        { "Utf16ByteOrderMarkOnly", utf16le(""), Section, "Top", "20", utf16le("[Software\\Ambrel]\nTop=20\n"), "20" },
+        { "Utf16TextBeginningWithZeroWidthNoBreakSpace", utf16le(u"\uFEFF[Software\\Ambrel]\nLeft=1\n"_qs), Section,
+            "Left", "2", utf16le(u"\uFEFF[Software\\Ambrel]\nLeft=2\n"_qs), "2" },
+        { "Utf32Replace", encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=1\n"), Section, "Left", "2",
+            encoded(QStringConverter::Utf32LE, "[Software\\Ambrel]\nLeft=2\n"), "2" },
         { "Delete", head + "Left=1\nTop=2\n[Other]\nTop=3\n", Section, "top", std::nullopt,
             head + "Left=1\n[Other]\nTop=3\n", "" },
         { "DeleteLastLineWithoutBreak", head + "Left=1\nTop=2", Section, "Top", std::nullopt, head + "Left=1\n", "" },
@@ -232,6 +518,22 @@ std::vector<WriteCase> writeCases()
                 + "Title=Gr\xC3\xBC\xC3\x9F"
                   "e \xE2\x98\x80\n",
             "Gr\u00FC\u00DFe \u2600" },
+        // The reader takes one pair of quotes off a value wholly inside them, so such a
+        // value is written inside one more pair; every other value is written as it is.
+        { "ValueWhollyInDoubleQuotes", head, Section, "dblClickCommand", "\"/usr/bin/touch\" \"/tmp/a b\"",
+            head + "dblClickCommand=\"\"/usr/bin/touch\" \"/tmp/a b\"\"\n", "\"/usr/bin/touch\" \"/tmp/a b\"" },
+        { "ValueWhollyInSingleQuotes", head, Section, "Title", "'x'", head + "Title=\"'x'\"\n", "'x'" },
+        { "EmptyPairOfQuotes", head, Section, "Title", "\"\"", head + "Title=\"\"\"\"\n", "\"\"" },
+        { "QuotedValueReplacedInPlace", head + "Title=plain\n", Section, "Title", "'a' 'b'",
+            head + "Title=\"'a' 'b'\"\n", "'a' 'b'" },
+        { "QuotedValueWithBlanksAround", head, Section, "Title", " \"a\" ", head + "Title=\"\"a\"\"\n", "\"a\"" },
+        { "LoneQuoteWrittenAsItIs", head, Section, "Title", "\"", head + "Title=\"\n", "\"" },
+        { "QuoteAtOneEndWrittenAsItIs", head, Section, "Title", "\"a b", head + "Title=\"a b\n", "\"a b" },
+        { "MismatchedQuotesWrittenAsTheyAre", head, Section, "Title", "\"a'", head + "Title=\"a'\n", "\"a'" },
+        { "QuotesInsideWrittenAsTheyAre", head, Section, "Title", "a \"b\" c", head + "Title=a \"b\" c\n",
+            "a \"b\" c" },
+        { "ValueBeginningWithZeroWidthNoBreakSpace", head, Section, "Title", u"\uFEFFx"_qs,
+            head + "Title=\xEF\xBB\xBFx\n", u"\uFEFFx"_qs },
         { "NamesGivenWithBlanks", head, " Software\\Ambrel\t", " Top ", "20", head + "Top=20\n", "20" },
     };
 }
@@ -287,6 +589,22 @@ TEST(ProfileWriteSequence, WritesAndDeletesAddUpToExactBytes)
     EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
+// A file saved by an editor that ends its last line with a lone CR: writing another key
+// must not change how the last key reads.
+TEST(ProfileWriteSequence, LoneCrAtTheEndSurvivesWritesOfOtherKeys)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\r\nLeft=1\r\npreventDragging=0\r");
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Top", "20", file));
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(PrivateProfile::read(Section, "preventDragging", file), "0");
+    EXPECT_EQ(PrivateProfile::read(Section, "Top", file), "20");
+    EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\r\nLeft=2\r\npreventDragging=0\rTop=20\r\n");
+}
+
 TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
 {
     TempSettingsFolder folder;
@@ -305,6 +623,114 @@ TEST(ProfileWriteSequence, UnchangedFileIsNotRewritten)
 
     ASSERT_TRUE(PrivateProfile::write(Section, "Left", "11", file));
     EXPECT_NE(inode(), original) << "a real change replaces the file";
+}
+
+// ---------------------------------------------------------------------------------------
+// Several keys in one pass
+
+TEST(ProfileWriteMany, WritesEveryKeyInOrderKeepingOtherLines)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "; mine\n[Software\\Ambrel]\nLeft=1\nTop=2\n[Other]\nx=1\n");
+
+    ASSERT_TRUE(PrivateProfile::writeMany(Section,
+        { { "left", "10" }, { "Top", std::nullopt }, { "Width", "\"a\"" }, { "Width", "30" }, { "Height", "40" } },
+        file));
+
+    EXPECT_EQ(printable(folder.readFile(FileName)),
+        "; mine\n[Software\\Ambrel]\nLeft=10\nWidth=30\nHeight=40\n[Other]\nx=1\n");
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+TEST(ProfileWriteMany, ABadNameWritesNothing)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, SmallFile);
+
+    EXPECT_FALSE(PrivateProfile::writeMany(Section, { { "Left", "2" }, { "a=b", "3" } }, file));
+    EXPECT_EQ(printable(folder.readFile(FileName)), printable(SmallFile));
+}
+
+TEST(ProfileWriteMany, RemovingFromAnAbsentFileCreatesNothing)
+{
+    TempSettingsFolder folder;
+    EXPECT_TRUE(PrivateProfile::writeMany(
+        Section, { { "Left", std::nullopt }, { "Top", std::nullopt } }, folder.filePath(FileName)));
+    EXPECT_EQ(entries(folder.path()), QStringList {});
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing only what nobody changed meanwhile
+
+using WriteResult = PrivateProfile::WriteResult;
+
+struct ConditionalCase {
+    const char* name;
+    std::optional<QByteArray> before; // nullopt: no file
+    QList<PrivateProfile::KeyChange> changes;
+    WriteResult result;
+    std::optional<QByteArray> after; // nullopt: still no file
+};
+
+std::vector<ConditionalCase> conditionalCases()
+{
+    const QByteArray before = "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\nEmpty=\n[Other]\nLeft=1\n";
+    const QByteArray moved = "[Software\\Ambrel]\nLeft=11\nTop=21\nTitle=\"x\"\nEmpty=\n[Other]\nLeft=1\n";
+    return {
+        { "AllAsExpected", before, { { "Left", "10", "11" }, { "top", "20", "21" } }, WriteResult::Written, moved },
+        { "OneChangedMeanwhile", before, { { "Left", "10", "11" }, { "Top", "19", "21" } }, WriteResult::Skipped,
+            before },
+        { "ExpectedAbsentAndAbsent", before, { { "Width", std::nullopt, "5" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\nEmpty=\nWidth=5\n[Other]\nLeft=1\n" },
+        { "ExpectedAbsentButPresent", before, { { "Left", std::nullopt, "11" } }, WriteResult::Skipped, before },
+        { "ExpectedEmptyButAbsent", before, { { "Width", "", "5" } }, WriteResult::Skipped, before },
+        { "ExpectedEmptyAndEmpty", before, { { "Empty", "", std::nullopt } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=\"x\"\n[Other]\nLeft=1\n" },
+        { "ExpectedAsReadWithoutQuotes", before, { { "Title", "x", "y" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=10\nTop=20\nTitle=y\nEmpty=\n[Other]\nLeft=1\n" },
+        { "KeyOfAnotherSectionIsNotConsulted", "[Other]\nLeft=1\n", { { "Left", std::nullopt, "2" } },
+            WriteResult::Written, "[Other]\nLeft=1\n[Software\\Ambrel]\nLeft=2\n" },
+        { "AlreadyTheNewValues", before, { { "Left", "10", "10" } }, WriteResult::Written, before },
+        { "AbsentFileAsExpected", std::nullopt, { { "Left", std::nullopt, "1" } }, WriteResult::Written,
+            "[Software\\Ambrel]\nLeft=1\n" },
+        { "AbsentFileNotAsExpected", std::nullopt, { { "Left", "0", "1" } }, WriteResult::Skipped, std::nullopt },
+        { "BadNameFails", before, { { "Left", "10", "11" }, { "[Top", "20", "21" } }, WriteResult::Failed, before },
+    };
+}
+
+class ProfileWriteIfUnchanged : public ::testing::TestWithParam<ConditionalCase> { };
+
+TEST_P(ProfileWriteIfUnchanged, WritesAllOrNothing)
+{
+    const ConditionalCase& c = GetParam();
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    if (c.before)
+        folder.writeFile(FileName, *c.before);
+
+    EXPECT_EQ(PrivateProfile::writeIfUnchanged(Section, c.changes, file), c.result);
+
+    if (c.after) {
+        EXPECT_EQ(printable(folder.readFile(FileName)), printable(*c.after));
+        EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+    } else {
+        EXPECT_EQ(entries(folder.path()), QStringList {});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteIfUnchanged, ::testing::ValuesIn(conditionalCases()),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileWriteIfUnchangedFailure, FileThatIsNoSettingsFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName));
+
+    EXPECT_EQ(PrivateProfile::writeIfUnchanged(Section, { { "Left", std::nullopt, "1" } }, file), WriteResult::Failed);
+    EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
 struct BadName {
@@ -388,6 +814,172 @@ TEST(ProfileConcurrency, TwoProcessesWritingAtOnceLoseNothingAndReadersSeeWholeF
     EXPECT_EQ(entries(folder.path()), QStringList { FileName });
 }
 
+// ---------------------------------------------------------------------------------------
+// Durability: after a power loss the file is the old one or the new one, never empty or
+// lost. The new file's bytes reach the disk before it takes the old one's name, and the
+// folder, which holds the name, reaches it after.
+
+TEST(ProfileDurability, NewFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString log = folder.filePath("sync.log");
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", AMBREL_SYNC_LOG_LIBRARY);
+    environment.insert("AMBREL_SYNC_LOG", log);
+    // A preloaded library comes before the sanitizer runtime of a sanitized build.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(AMBREL_PROFILE_WRITER), { "set", file, Section, "Left", "2" });
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    ASSERT_EQ(PrivateProfile::read(Section, "Left", file), "2");
+
+    const auto inode = [](const QString& path) {
+        struct stat st { };
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? QByteArray::number(quint64(st.st_ino)) : "?";
+    };
+    const QList<QByteArray> calls = QByteArray(folder.readFile("sync.log")).trimmed().split('\n');
+    const qsizetype renamed = calls.indexOf("rename " + inode(file));
+    ASSERT_GE(renamed, 0) << "the new file takes the name by a rename; calls: " << calls.join(", ").toStdString();
+    EXPECT_TRUE(calls.first(renamed).contains("sync file " + inode(file)))
+        << "the new file is synced before the rename; calls: " << calls.join(", ").toStdString();
+    EXPECT_TRUE(calls.sliced(renamed + 1).contains("sync folder " + inode(folder.path())))
+        << "the folder is synced after the rename; calls: " << calls.join(", ").toStdString();
+}
+
+TEST(ProfileDurability, PermissionsOfTheOldFileAreKept)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(file, ownerOnly | QFile::ReadGroup));
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(QFile::permissions(file), ownerOnly | QFile::ReadGroup);
+}
+
+// A copy killed part way through a write can leave its temporary file; the next write
+// clears it and is not hindered by it.
+TEST(ProfileDurability, TemporaryFileOfAKilledWriteIsClearedByTheNext)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    folder.writeFile(FileName + ".saving", "[Software\\Ambrel]\nLe");
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(printable(folder.readFile(FileName)), "[Software\\Ambrel]\nLeft=2\n");
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
+// The two keys written together are never seen apart, by a reader that takes one copy of
+// the file and reads both from it.
+TEST(ProfileConcurrency, KeysWrittenTogetherAreNeverSeenApart)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    const QString copy = folder.filePath("copy.ini");
+    folder.writeFile(FileName, "[Software\\Ambrel]\nFirst=start\nSecond=start\n");
+
+    QProcess* writer = startWriter({ "pairs", file, Section, "300" });
+    int reads = 0;
+    int apart = 0;
+    do {
+        folder.writeFile("copy.ini", folder.readFile(FileName));
+        ++reads;
+        if (PrivateProfile::read(Section, "First", copy) != PrivateProfile::read(Section, "Second", copy))
+            ++apart;
+        writer->waitForFinished(0);
+    } while (writer->state() != QProcess::NotRunning);
+    const WriterRun run = finish(writer);
+
+    ASSERT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(apart, 0) << "of " << reads << " reads";
+    EXPECT_EQ(PrivateProfile::read(Section, "First", file), "299");
+    EXPECT_EQ(PrivateProfile::read(Section, "Second", file), "299");
+}
+
+// Two copies each add to one number only if it is still what they read: no addition is
+// lost, however they interleave.
+TEST(ProfileConcurrency, ConditionalWritesLoseNoUpdate)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nCounter=0\n");
+    constexpr int Count = 150;
+
+    QProcess* a = startWriter({ "increment", file, Section, "Counter", QString::number(Count) });
+    QProcess* b = startWriter({ "increment", file, Section, "Counter", QString::number(Count) });
+    const WriterRun runA = finish(a);
+    const WriterRun runB = finish(b);
+
+    ASSERT_EQ(runA.status, QProcess::NormalExit);
+    ASSERT_EQ(runB.status, QProcess::NormalExit);
+    EXPECT_EQ(runA.code, 0);
+    EXPECT_EQ(runB.code, 0);
+    EXPECT_EQ(PrivateProfile::read(Section, "Counter", file), QString::number(2 * Count));
+}
+
+// A copy killed at any moment of a write leaves the old file or the new one, whole: never
+// a torn one. What else it leaves (its lock, its temporary file) does not hinder the next
+// write, which clears it.
+TEST(ProfileCrash, AWriterKilledAtRandomMomentsLeavesAWholeFile)
+{
+    constexpr int Kills = 100;
+    // A bound on the whole run, should the machine be very slow; enough kills still count.
+    QDeadlineTimer deadline(20000);
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, churn::file(0));
+    const unsigned seed = std::random_device {}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pauseUs(0, 20000);
+    const QStringList allowed { FileName, FileName + ".lock", FileName + ".saving" };
+
+    int kills = 0;
+    int version = 0;
+    int versionsSeen = 0;
+    int leftovers = 0;
+    for (; kills < Kills && !deadline.hasExpired(); ++kills) {
+        QProcess writer;
+        writer.start(QStringLiteral(AMBREL_PROFILE_WRITER), { "churn", file });
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << "the writer did not begin; seed " << seed;
+        QThread::usleep(pauseUs(random));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit)
+            << "the writer stopped by itself: " << writer.readAllStandardError().toStdString();
+
+        const QByteArray bytes = folder.readFile(FileName);
+        const int now = PrivateProfile::read(Section, "Counter", file).toInt();
+        ASSERT_EQ(bytes, churn::file(now)) << "after kill " << kills << ", seed " << seed;
+        ASSERT_GE(now, version) << "an older version came back; seed " << seed;
+        versionsSeen += now > version;
+        version = now;
+        const QStringList left = entries(folder.path());
+        for (const QString& name : left)
+            ASSERT_TRUE(allowed.contains(name)) << name.toStdString();
+        leftovers += left.contains(FileName + ".saving");
+    }
+
+    std::cout << "[ crash    ] " << kills << " kills of a writer, " << versionsSeen << " new versions seen, "
+              << leftovers << " temporary files left for the next write (seed " << seed << ")" << std::endl;
+    RecordProperty("kills", kills);
+    EXPECT_GE(kills, 20);
+    EXPECT_GE(versionsSeen, kills / 2) << "most kills must land after some writes";
+
+    ASSERT_TRUE(PrivateProfile::write(Section, "Counter", QString::number(version + 1), file));
+    EXPECT_EQ(entries(folder.path()), QStringList { FileName });
+}
+
 struct StaleLock {
     const char* name;
     std::function<void(const QString& file)> leave;
@@ -429,27 +1021,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileStaleLock,
 // ---------------------------------------------------------------------------------------
 // Writes that cannot complete
 
-// Collects the warnings printed while it lives.
-class WarningCatcher {
-public:
-    WarningCatcher()
-    {
-        s_warnings.clear();
-        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
-    }
-    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
-    const QStringList& warnings() const { return s_warnings; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            s_warnings << text;
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QStringList s_warnings;
-};
-
 TEST(ProfileWriteFailure, FolderInPlaceOfTheFile)
 {
     TempSettingsFolder folder;
@@ -483,6 +1054,27 @@ TEST(ProfileWriteFailure, LockHeldByAnotherWriter)
     EXPECT_TRUE(held.isLocked());
     ASSERT_FALSE(catcher.warnings().isEmpty());
     EXPECT_TRUE(catcher.warnings().front().contains(file));
+    EXPECT_TRUE(catcher.warnings().front().contains("held by another copy"))
+        << catcher.warnings().front().toStdString();
+}
+
+// A lock that can never be taken fails the write at once, saying why, instead of waiting
+// out the time a live holder is given; the reason tells the two apart.
+TEST(ProfileWriteFailure, FolderInPlaceOfTheLockFile)
+{
+    TempSettingsFolder folder;
+    const QString file = folder.filePath(FileName);
+    folder.writeFile(FileName, "[Software\\Ambrel]\nLeft=1\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(FileName + ".lock"));
+    const auto before = snapshot(folder.path());
+    WarningCatcher catcher;
+
+    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+
+    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_EQ(catcher.warnings().size(), 1);
+    EXPECT_TRUE(catcher.warnings().front().contains(file + ".lock is not a regular file but a folder"))
+        << catcher.warnings().front().toStdString();
 }
 
 // The failures below run in ambrel_profile_writer: as user nobody where file permissions
@@ -492,6 +1084,7 @@ struct FailureCase {
     const char* name;
     QStringList options;
     std::function<void(const TempSettingsFolder& folder)> prepare;
+    const char* reason = ""; // part of the warning
 };
 
 // A folder everyone may write in, so that the writer may run as nobody.
@@ -543,6 +1136,7 @@ TEST_P(ProfileWriteFailureInWriter, ReportsFailureAndLeavesTheOldFile)
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
     EXPECT_EQ(snapshot(m_folder.path()), before);
 }
 
@@ -567,6 +1161,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteFailureInWriter,
                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                         | QFile::ExeOther));
             } },
+        // The lock of a copy that died cannot be cleared from a folder nobody may write in.
+        FailureCase { "LeftoverLockInReadOnlyFolder", { "--as-nobody" },
+            [](const TempSettingsFolder& folder) {
+                folder.writeFile(FileName, OldFile);
+                const WriterRun run = runWriter({ "hold-lock-and-die", folder.filePath(FileName) });
+                ASSERT_EQ(run.status, QProcess::CrashExit);
+                ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::ExeOther));
+            },
+            "cannot be written to" },
         FailureCase { "DiskFull", { "--file-size-limit", "4096" },
             [](const TempSettingsFolder& folder) {
                 folder.writeFile(FileName, OldFile + "Padding=" + QByteArray(8192, 'p') + "\n");

@@ -6,22 +6,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QStringConverter>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-// A copy of the program that is killed while it holds the lock leaves the lock file
-// behind. QLockFile recognises a dead owner by its pid at once; the age limit covers the
-// rest (a reused pid, a lock written from another machine). No healthy write holds the
-// lock for more than a moment.
-constexpr int StaleLockMs = 4000;
-// How long a write waits for the lock before it gives up.
+// How long a write waits for the lock held by another copy before it gives up; no healthy
+// write holds it for more than a moment.
 constexpr int LockWaitMs = 5000;
 
 const QByteArray Bom("\xEF\xBB\xBF");
@@ -53,13 +54,24 @@ QString trimBlanks(const QString& text)
     return text.sliced(begin, end - begin);
 }
 
-bool sameName(QByteArrayView inFile, const QString& wanted)
+// QString::fromUtf8 drops a U+FEFF at the start, taking it for a byte-order mark. At the
+// start of a name, a value or the text behind a real mark it is a character like any other.
+QString fromUtf8(QByteArrayView bytes)
 {
-    return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+    QStringDecoder decoder(
+        QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
-// One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line break
-// (empty for a last line without one).
+bool sameName(QByteArrayView inFile, const QString& wanted)
+{
+    return fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line end
+// (empty for a last line without one). LF, CR LF and a lone CR each end a line: editors
+// that save with classic Mac line ends, or that leave a stray CR at the very end, exist,
+// and reading and writing must agree on where a line stops.
 struct Line {
     qsizetype begin = 0;
     qsizetype contentEnd = 0;
@@ -74,18 +86,26 @@ public:
     {
         if (m_bytes.startsWith(Bom))
             m_bodyStart = Bom.size();
+        const qsizetype size = m_bytes.size();
         qsizetype pos = m_bodyStart;
-        while (pos < m_bytes.size()) {
+        while (pos < size) {
             Line line;
             line.begin = pos;
-            const qsizetype newline = m_bytes.indexOf('\n', pos);
-            line.end = newline < 0 ? m_bytes.size() : newline + 1;
-            line.contentEnd = newline < 0 ? m_bytes.size() : newline;
-            if (line.contentEnd > line.begin && m_bytes[line.contentEnd - 1] == '\r')
-                --line.contentEnd;
+            qsizetype i = pos;
+            while (i < size && m_bytes[i] != '\n' && m_bytes[i] != '\r')
+                ++i;
+            line.contentEnd = i;
+            if (i < size)
+                line.end = (m_bytes[i] == '\r' && i + 1 < size && m_bytes[i + 1] == '\n') ? i + 2 : i + 1;
+            else
+                line.end = size;
+            if (m_lineBreak.isEmpty() && line.end > line.contentEnd)
+                m_lineBreak = m_bytes.mid(line.contentEnd, line.end - line.contentEnd);
             m_lines.append(line);
             pos = line.end;
         }
+        if (m_lineBreak.isEmpty())
+            m_lineBreak = "\n";
     }
 
     const QByteArray& bytes() const { return m_bytes; }
@@ -98,21 +118,26 @@ public:
         return QByteArrayView(m_bytes).sliced(line.begin, line.contentEnd - line.begin);
     }
 
-    bool endsWithBreak(qsizetype index) const { return m_bytes[m_lines[index].end - 1] == '\n'; }
+    bool endsWithBreak(qsizetype index) const { return m_lines[index].end > m_lines[index].contentEnd; }
 
-    // The line break the file already uses; a file without one gets "\n".
-    QByteArray lineBreak() const
+    // The line end of the file's first line that has one; a file without any gets "\n".
+    const QByteArray& lineBreak() const { return m_lineBreak; }
+
+    // The line end for a line written in front of the byte at pos. A lone CR right before an
+    // LF would fuse with it into one CR LF and swallow the blank line there, so a file
+    // whose own line end is a lone CR gets CR LF in that one place.
+    QByteArray lineBreakBefore(qsizetype pos) const
     {
-        const qsizetype newline = m_bytes.indexOf('\n', m_bodyStart);
-        if (newline > m_bodyStart && m_bytes[newline - 1] == '\r')
+        if (m_lineBreak == "\r" && pos < m_bytes.size() && m_bytes[pos] == '\n')
             return "\r\n";
-        return "\n";
+        return m_lineBreak;
     }
 
 private:
     QByteArray m_bytes;
     qsizetype m_bodyStart = 0;
     QList<Line> m_lines;
+    QByteArray m_lineBreak;
 };
 
 // A line whose text starts with "[" opens a section named by what follows, up to the
@@ -197,18 +222,25 @@ bool validKey(const QString& key)
         && !key.contains(u'\r');
 }
 
+// The text that stands after "key=" so that the value reads back as it was given (less
+// line breaks and blanks at either end). Hand-written files rely on the reader taking one
+// pair of quotes off, so a value that would lose its own quotes that way gets one more pair.
 QByteArray valueBytes(QString value)
 {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
-    return value.toUtf8();
+    const QByteArray text = value.toUtf8();
+    const QByteArrayView core = trimBlanks(QByteArrayView(text));
+    if (unquoted(core).size() != core.size())
+        return '"' + core.toByteArray() + '"';
+    return text;
 }
 
 // Returns the file with the one edit made.
 QByteArray edited(const Document& doc, const QString& section, const QString& key, const std::optional<QString>& value)
 {
     QByteArray result = doc.bytes();
-    const QByteArray eol = doc.lineBreak();
+    const QByteArray& eol = doc.lineBreak();
     const Location where = locate(doc, section);
     const qsizetype keyIndex = where.header >= 0 ? findKey(doc, where, key) : -1;
 
@@ -235,75 +267,344 @@ QByteArray edited(const Document& doc, const QString& section, const QString& ke
         return result;
     }
 
-    const QByteArray newLine = key.toUtf8() + '=' + text + eol;
     if (where.header >= 0) {
         qsizetype last = where.header;
         for (qsizetype i = where.header + 1; i < where.sectionEnd; ++i) {
             if (!trimBlanks(doc.content(i)).isEmpty())
                 last = i;
         }
-        const QByteArray insertion = doc.endsWithBreak(last) ? newLine : eol + newLine;
-        result.insert(doc.lines()[last].end, insertion);
+        const qsizetype at = doc.lines()[last].end;
+        const QByteArray newLine = key.toUtf8() + '=' + text + doc.lineBreakBefore(at);
+        result.insert(at, doc.endsWithBreak(last) ? newLine : eol + newLine);
         return result;
     }
 
-    if (result.size() > doc.bodyStart() && !result.endsWith('\n'))
+    const QByteArray newLine = key.toUtf8() + '=' + text + eol;
+    if (!doc.lines().isEmpty() && !doc.endsWithBreak(doc.lines().size() - 1))
         result += eol;
     result += '[' + section.toUtf8() + ']' + eol + newLine;
     return result;
 }
 
-enum class ReadResult { Read, Absent, Failed };
+// A file in UTF-16 or UTF-32, known by its byte-order mark (as editors on other systems
+// save it), is worked on as UTF-8 and written back in its own encoding: never with UTF-8
+// lines mixed into it. The UTF-32 marks come first, since the little-endian one begins
+// with the UTF-16 one.
+struct WideEncoding {
+    QStringConverter::Encoding encoding;
+    QByteArrayView bom;
+    const char* name;
+};
 
-ReadResult readWhole(const QString& file, QByteArray* bytes, QString* error)
+const WideEncoding WideEncodings[] = {
+    { QStringConverter::Utf32LE, QByteArrayView("\xFF\xFE\0\0", 4), "UTF-32" },
+    { QStringConverter::Utf32BE, QByteArrayView("\0\0\xFE\xFF", 4), "UTF-32" },
+    { QStringConverter::Utf16LE, QByteArrayView("\xFF\xFE", 2), "UTF-16" },
+    { QStringConverter::Utf16BE, QByteArrayView("\xFE\xFF", 2), "UTF-16" },
+};
+
+const WideEncoding* wideEncodingOf(QByteArrayView bytes)
 {
-    const QFileInfo info(file);
-    if (!info.exists() && !info.isSymLink()) {
-        bytes->clear();
-        return ReadResult::Absent;
+    for (const WideEncoding& wide : WideEncodings) {
+        if (bytes.startsWith(wide.bom))
+            return &wide;
     }
-    if (info.isDir()) {
-        *error = QStringLiteral("a folder is in the way");
-        return ReadResult::Failed;
-    }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return ReadResult::Failed;
-    }
-    *bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return ReadResult::Failed;
-    }
-    return ReadResult::Read;
+    return nullptr;
 }
 
-// QLockFile's own waiting doubles its pause after every miss, which starves a copy that
-// competes with a busy writer; a short, varying pause gives every copy its turn.
-bool acquire(QLockFile& lock)
+QByteArray encodeWide(const WideEncoding& wide, const QString& text)
 {
-    const QDeadlineTimer deadline(LockWaitMs);
-    int pauseMs = 1;
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(pauseMs);
-        pauseMs = pauseMs % 7 + 1;
-    }
-    return true;
+    QStringEncoder encoder(wide.encoding, QStringConverter::Flag::Stateless);
+    const QByteArray body = encoder(text);
+    return wide.bom.toByteArray() + body;
 }
 
-bool writeAll(QSaveFile& out, const QByteArray& bytes)
+// What looking at the settings file found: its text in UTF-8 (a UTF-8 byte-order mark
+// included), and its encoding when that is not UTF-8. A problem is said as the rest of a
+// sentence about the file ("is larger than 1 MiB"), so that the same words serve
+// problem() and the warning of a write. A file that was read may still have a problem
+// that keeps it from being written.
+struct Loaded {
+    enum class State { Read, Absent, Refused };
+    State state = State::Absent;
+    QByteArray bytes;
+    QString problem;
+    const WideEncoding* wide = nullptr;
+};
+
+Loaded refused(const QString& problem)
 {
+    return { Loaded::State::Refused, {}, problem };
+}
+
+// Writing the file back is only safe when its bytes are exactly what its text encodes to:
+// an odd last byte or a lone surrogate would be lost or changed.
+void decodeWide(Loaded& loaded, const WideEncoding& wide)
+{
+    const QByteArrayView body = QByteArrayView(loaded.bytes).sliced(wide.bom.size());
+    QStringDecoder decoder(
+        wide.encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(body);
+    if (decoder.hasError() || encodeWide(wide, text) != loaded.bytes) {
+        loaded.problem = QStringLiteral("is %1 encoded but holds bytes that are not valid %1, so it is read as far "
+                                        "as it goes and never written")
+                             .arg(QLatin1String(wide.name));
+    }
+    loaded.bytes = text.toUtf8();
+    loaded.wide = &wide;
+}
+
+QString errorText(int error)
+{
+    return qt_error_string(error);
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    return QStringLiteral("something else");
+}
+
+Loaded cannotRead(int error)
+{
+    return refused(QStringLiteral("cannot be read (%1)").arg(errorText(error)));
+}
+
+// Reads the file only when it is a regular file of at most MaxFileSize bytes. A named pipe
+// would block the reader until some other process writes into it, a device such as
+// /dev/zero would never end; neither is ever opened. The kind is looked at before opening
+// and again on the open file, in case the path changed in between.
+Loaded load(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st { };
+    if (::stat(path.constData(), &st) != 0) {
+        const int error = errno;
+        struct stat link { };
+        if (error == ENOENT && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return refused(
+                QStringLiteral("is a symbolic link to %1, which does not exist").arg(QFile::symLinkTarget(file)));
+        }
+        if (error == ENOENT)
+            return {};
+        return cannotRead(error);
+    }
+    if (!S_ISREG(st.st_mode))
+        return refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
+    if (st.st_size > PrivateProfile::MaxFileSize)
+        return refused(QStringLiteral("is larger than 1 MiB"));
+
+    // Non-blocking, so that even a named pipe put in place after the look above cannot stall
+    // the open; the look at the open file turns it away.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return cannotRead(errno);
+    Loaded result;
+    if (::fstat(fd, &st) != 0) {
+        result = cannotRead(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
+    } else {
+        // One byte more than allowed tells a file that grew past the limit meanwhile.
+        QByteArray bytes(PrivateProfile::MaxFileSize + 1, Qt::Uninitialized);
+        qsizetype done = 0;
+        int error = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                error = errno;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        if (error != 0) {
+            result = cannotRead(error);
+        } else if (done > PrivateProfile::MaxFileSize) {
+            result = refused(QStringLiteral("is larger than 1 MiB"));
+        } else {
+            bytes.truncate(done);
+            result = { Loaded::State::Read, bytes, {}, nullptr };
+            if (const WideEncoding* wide = wideEncodingOf(result.bytes))
+                decodeWide(result, *wide);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool exists(const QString& file)
+{
+    struct stat st { };
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0;
+}
+
+// Why the lock can never be taken, however long one waits: something other than a file in
+// its place, or a folder in which it can be neither made nor cleared away. Only a lock
+// held by a live copy of the program is worth waiting for.
+std::optional<QString> hopeless(const QString& lockPath)
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    struct stat st { };
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("its lock file %1 is not a regular file but %2").arg(lockPath, kindOf(st.st_mode));
+    const qsizetype slash = lockPath.lastIndexOf(u'/');
+    const QString folder = slash > 0 ? lockPath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("its folder %1 cannot be written to (%2)").arg(folder, errorText(errno));
+    return std::nullopt;
+}
+
+// The lock that every copy of the program takes to write the file: a kernel lock (flock)
+// on a file beside it. The kernel drops it when its holder ends, however it ends, so a
+// copy that was killed leaves no lock that others must judge stale by a pid or an age;
+// at most the lock file itself stays, and the next writer takes it over. The holder
+// removes the file before it lets go, and a taker checks that the file it locked is still
+// the one under the name, so two copies never both hold it. QLockFile takes the same
+// kernel lock on its file, so copies that still use it and this lock exclude each other.
+class WriteLock {
+public:
+    explicit WriteLock(QString path)
+        : m_path(std::move(path))
+        , m_native(QFile::encodeName(m_path))
+    {
+    }
+
+    ~WriteLock()
+    {
+        if (m_fd >= 0) {
+            ::unlink(m_native.constData());
+            ::close(m_fd);
+        }
+    }
+
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    // Takes the lock, or says why not. Only a lock held by a live copy is waited for, with a
+    // short, varying pause that gives every competing copy its turn.
+    std::optional<QString> acquire()
+    {
+        if (auto reason = hopeless(m_path))
+            return reason;
+        const QDeadlineTimer deadline(LockWaitMs);
+        int pauseMs = 1;
+        for (;;) {
+            const int fd = ::open(m_native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+            if (fd < 0) {
+                const int error = errno;
+                if (auto reason = hopeless(m_path))
+                    return reason;
+                return QStringLiteral("its lock file %1 cannot be made (%2)").arg(m_path, errorText(error));
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat held { };
+                struct stat named { };
+                if (::fstat(fd, &held) == 0 && ::stat(m_native.constData(), &named) == 0 && held.st_dev == named.st_dev
+                    && held.st_ino == named.st_ino) {
+                    m_fd = fd;
+                    return std::nullopt;
+                }
+                // The holder before removed the file just opened: take the one under the name.
+                ::close(fd);
+            } else {
+                const int error = errno;
+                ::close(fd);
+                if (error != EWOULDBLOCK && error != EINTR)
+                    return QStringLiteral("its lock file %1 cannot be taken (%2)").arg(m_path, errorText(error));
+            }
+            if (deadline.hasExpired())
+                return QStringLiteral("its lock file %1 stayed held by another copy of the program").arg(m_path);
+            QThread::msleep(pauseMs);
+            pauseMs = pauseMs % 7 + 1;
+        }
+    }
+
+private:
+    QString m_path;
+    QByteArray m_native;
+    int m_fd = -1;
+};
+
+// A temporary file beside the target, under a name of its own, holds the new bytes until
+// they are complete and on the disk; a rename then puts it in the old file's place at one
+// stroke, and syncing the folder makes the new name itself survive a power loss. Only the
+// holder of the lock uses the name, so a file under it was left by a copy that was killed
+// part way, and is cleared first. Returns why the file could not be replaced; the old file
+// is then untouched.
+std::optional<QString> replace(const QString& file, const QByteArray& bytes)
+{
+    // Through a link, the file it points at is replaced and the link stays.
+    QString target = file;
+    struct stat st { };
+    const bool existed = ::lstat(QFile::encodeName(file).constData(), &st) == 0;
+    if (existed && S_ISLNK(st.st_mode))
+        target = QFileInfo(file).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(target);
+    if (existed && ::stat(path.constData(), &st) != 0)
+        return QStringLiteral("it cannot be looked at (%1)").arg(errorText(errno));
+    // Replacing by a rename needs only the folder's permission; a file the user made
+    // read-only stays as it is.
+    if (existed && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return QStringLiteral("it cannot be written to (%1)").arg(errorText(errno));
+
+    const QByteArray temporary = path + ".saving";
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+        return QStringLiteral("the leftover %1 cannot be removed (%2)")
+            .arg(QFile::decodeName(temporary), errorText(errno));
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return QStringLiteral("%1 cannot be made (%2)").arg(QFile::decodeName(temporary), errorText(errno));
+
+    const auto fail = [&](const QString& what, int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return QStringLiteral("%1 (%2)").arg(what, errorText(error));
+    };
+    // The new file keeps the old one's permissions, which the process's umask may narrow.
+    if (existed && ::fchmod(fd, st.st_mode & 07777) != 0)
+        return fail(QStringLiteral("its permissions cannot be kept"), errno, true);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        // A short write is seen here: a full disk or a file-size limit stops the write part
+        // way, and the truncated file must never take the old one's place.
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
-            return false;
+            return fail(QStringLiteral("the new file cannot be written"), written < 0 ? errno : ENOSPC, true);
         done += written;
     }
-    return out.size() == bytes.size();
+    if (::fsync(fd) != 0)
+        return fail(QStringLiteral("the new file cannot be put on the disk"), errno, true);
+    if (::close(fd) != 0)
+        return fail(QStringLiteral("the new file cannot be closed"), errno, false);
+    if (::rename(temporary.constData(), path.constData()) != 0)
+        return fail(QStringLiteral("the new file cannot take the old one's place"), errno, false);
+
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || ::fsync(folderFd) != 0) {
+        // The new file is in place and read by everyone from now on; only a power loss
+        // before the system writes the folder out could bring the old one back.
+        qWarning("The settings file %s was written, but its folder could not be put on the disk: %s",
+            qUtf8Printable(file), qUtf8Printable(errorText(errno)));
+    }
+    if (folderFd >= 0)
+        ::close(folderFd);
+    return std::nullopt;
 }
 
 void warnFailure(const QString& file, const QString& reason)
@@ -311,84 +612,146 @@ void warnFailure(const QString& file, const QString& reason)
     qWarning("Could not write the settings file %s: %s", qUtf8Printable(file), qUtf8Printable(reason));
 }
 
-} // namespace
-
-QString PrivateProfile::read(const QString& section, const QString& key, const QString& file)
+// The key's value as read() gives it; std::nullopt when the section or the key is absent.
+std::optional<QString> lookup(const Document& doc, const QString& section, const QString& key)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    const Document doc(in.readAll());
-    const QString wantedSection = trimBlanks(section);
-    const QString wantedKey = trimBlanks(key);
-    const Location where = locate(doc, wantedSection);
+    const Location where = locate(doc, section);
     if (where.header < 0)
-        return {};
-    const qsizetype index = findKey(doc, where, wantedKey);
+        return std::nullopt;
+    const qsizetype index = findKey(doc, where, key);
     if (index < 0)
-        return {};
+        return std::nullopt;
 
     QByteArrayView name;
     QByteArrayView value;
     keyLine(doc.content(index), &name, &value);
-    QString text = QString::fromUtf8(unquoted(value));
-    if (text.size() > MaxValueLength) {
+    QString text = fromUtf8(unquoted(value));
+    if (text.size() > PrivateProfile::MaxValueLength) {
         // Never keep half of a character that takes two UTF-16 units.
-        const bool splitsPair = text[MaxValueLength - 1].isHighSurrogate();
-        text.truncate(splitsPair ? MaxValueLength - 1 : MaxValueLength);
+        const bool splitsPair = text[PrivateProfile::MaxValueLength - 1].isHighSurrogate();
+        text.truncate(splitsPair ? PrivateProfile::MaxValueLength - 1 : PrivateProfile::MaxValueLength);
     }
     return text;
+}
+
+using KeyValue = PrivateProfile::KeyValue;
+using KeyChange = PrivateProfile::KeyChange;
+using WriteResult = PrivateProfile::WriteResult;
+
+struct Edit {
+    QString section;
+    QList<KeyValue> values;
+    QList<KeyChange> conditions; // checked on the file as it is before the edit
+};
+
+// Names trimmed as the reader trims them; std::nullopt when one cannot be stored.
+std::optional<Edit> cleaned(const QString& section, const QList<KeyValue>& values, const QList<KeyChange>& conditions)
+{
+    Edit edit { trimBlanks(section), values, conditions };
+    if (!validSection(edit.section))
+        return std::nullopt;
+    for (KeyValue& change : edit.values) {
+        change.key = trimBlanks(change.key);
+        if (!validKey(change.key))
+            return std::nullopt;
+    }
+    for (KeyChange& condition : edit.conditions) {
+        condition.key = trimBlanks(condition.key);
+        if (!validKey(condition.key))
+            return std::nullopt;
+    }
+    return edit;
+}
+
+// The one locked read-modify-replace behind every write.
+WriteResult update(const QString& file, const std::optional<Edit>& edit)
+{
+    if (!edit) {
+        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
+        return WriteResult::Failed;
+    }
+    // Removing keys from a file that does not exist has nothing to do, when nothing is
+    // expected to be there.
+    const bool removalsOnly
+        = std::all_of(edit->values.begin(), edit->values.end(), [](const KeyValue& change) { return !change.value; });
+    const bool expectsNothing = std::all_of(edit->conditions.begin(), edit->conditions.end(),
+        [](const KeyChange& condition) { return !condition.expected; });
+    if (removalsOnly && expectsNothing && !exists(file))
+        return WriteResult::Written;
+
+    WriteLock lock(file + QStringLiteral(".lock"));
+    if (const auto failure = lock.acquire()) {
+        warnFailure(file, *failure);
+        return WriteResult::Failed;
+    }
+
+    const Loaded loaded = load(file);
+    if (!loaded.problem.isEmpty()) {
+        warnFailure(file, QStringLiteral("it ") + loaded.problem);
+        return WriteResult::Failed;
+    }
+    const QByteArray& old = loaded.bytes;
+    const Document before(old);
+    for (const KeyChange& condition : edit->conditions) {
+        if (lookup(before, edit->section, condition.key) != condition.expected)
+            return WriteResult::Skipped;
+    }
+    QByteArray updated = old;
+    for (const KeyValue& change : edit->values)
+        updated = edited(Document(updated), edit->section, change.key, change.value);
+    if (updated == old)
+        return WriteResult::Written;
+    if (loaded.wide)
+        updated = encodeWide(*loaded.wide, fromUtf8(updated));
+    // Past the limit the file would read as absent from then on.
+    if (updated.size() > PrivateProfile::MaxFileSize) {
+        warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
+        return WriteResult::Failed;
+    }
+    if (const auto failure = replace(file, updated)) {
+        warnFailure(file, *failure);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
+}
+
+} // namespace
+
+std::optional<QString> PrivateProfile::problem(const QString& file)
+{
+    const Loaded loaded = load(file);
+    if (loaded.problem.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("The settings file %1 %2.").arg(file, loaded.problem);
+}
+
+QString PrivateProfile::read(const QString& section, const QString& key, const QString& file)
+{
+    const Loaded loaded = load(file);
+    if (loaded.state != Loaded::State::Read)
+        return {};
+    return lookup(Document(loaded.bytes), trimBlanks(section), trimBlanks(key)).value_or(QString());
 }
 
 bool PrivateProfile::write(
     const QString& section, const QString& key, const std::optional<QString>& value, const QString& file)
 {
-    const QString wantedSection = trimBlanks(section);
-    const QString wantedKey = trimBlanks(key);
-    if (!validSection(wantedSection) || !validKey(wantedKey)) {
-        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
-        return false;
-    }
-    // Removing a key from a file that does not exist has nothing to do.
-    if (!value && !QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
-        return true;
+    return update(file, cleaned(section, { { key, value } }, {})) == WriteResult::Written;
+}
 
-    QLockFile lock(file + QStringLiteral(".lock"));
-    lock.setStaleLockTime(StaleLockMs);
-    if (!acquire(lock)) {
-        warnFailure(file, QStringLiteral("its lock file could not be taken"));
-        return false;
-    }
+bool PrivateProfile::writeMany(const QString& section, const QList<KeyValue>& values, const QString& file)
+{
+    return update(file, cleaned(section, values, {})) == WriteResult::Written;
+}
 
-    QByteArray old;
-    QString error;
-    if (readWhole(file, &old, &error) == ReadResult::Failed) {
-        warnFailure(file, error);
-        return false;
-    }
-    const QByteArray updated = edited(Document(old), wantedSection, wantedKey, value);
-    if (updated == old)
-        return true;
-
-    QSaveFile out(file);
-    out.setDirectWriteFallback(false);
-    // Unbuffered, so that every short write is seen here: a buffered flush that hits a full
-    // disk or a file-size limit can stop part way without reporting it, and the commit
-    // would then put a truncated file in place of the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        warnFailure(file, out.errorString());
-        return false;
-    }
-    if (!writeAll(out, updated)) {
-        warnFailure(file, out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        warnFailure(file, out.errorString());
-        return false;
-    }
-    return true;
+PrivateProfile::WriteResult PrivateProfile::writeIfUnchanged(
+    const QString& section, const QList<KeyChange>& changes, const QString& file)
+{
+    QList<KeyValue> values;
+    values.reserve(changes.size());
+    for (const KeyChange& change : changes)
+        values.append({ change.key, change.value });
+    return update(file, cleaned(section, values, changes));
 }
 
 } // namespace platform
