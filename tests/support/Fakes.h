@@ -124,9 +124,12 @@ public:
         asked.push_back({ title, folder, filters, selectedFilter });
         if (answers.empty())
             return std::nullopt;
-        auto answer = answers.front();
+        const bool cancelled = !answers.front().has_value();
+        const QString path = answers.front().value_or(QString());
         answers.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return path;
     }
     std::vector<Asked> asked;
     std::deque<std::optional<QString>> answers;
