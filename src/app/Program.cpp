@@ -88,12 +88,17 @@ void Program::addImagesToImageList()
 {
     m_ctx.trap(tail("addImagesToImageList"), [&] {
         fw::ImageList& images = m_ctx.services.cairo.ImageList();
+        // A missing picture is reported, but the others are still added: without the about
+        // picture the face must still be drawn.
+        QString missing;
         for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
                  std::pair { "tovin", "resources/images/Ambrel.png" } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
-            if (!images.AddImage(QString::fromLatin1(key), path))
-                throw support::ProcedureError(support::ErrFileNotFound, QStringLiteral("File not found: ") + path);
+            if (!images.AddImage(QString::fromLatin1(key), path) && missing.isEmpty())
+                missing = path;
         }
+        if (!missing.isEmpty())
+            throw support::ProcedureError(support::ErrFileNotFound, QStringLiteral("File not found: ") + missing);
     });
 }
 
@@ -147,7 +152,7 @@ void Program::handleUnhideMode(const QString& argument)
         if (m_instanceBus)
             m_instanceBus->ask();
     });
-    m_ctx.trap(procedure, [&] { m_lifecycle.Form_Unload(); });
+    m_ctx.trap(procedure, [&] { m_lifecycle.unhideCopyUnload(); });
 }
 
 void Program::settingsTimer_Timer()

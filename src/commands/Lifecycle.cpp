@@ -52,6 +52,15 @@ void Lifecycle::Form_Unload()
     unloadAllForms(true);
 }
 
+void Lifecycle::unhideCopyUnload()
+{
+    m_ctx.trap(QStringLiteral("Form_Unload of Class Module cfMain"), [&] {
+        if (m_windows.widgetHost)
+            m_windows.widgetHost->storePositionIfUnchanged();
+    });
+    unloadAllForms(true);
+}
+
 void Lifecycle::unloadAllForms(bool endProgram)
 {
     m_ctx.trap(QStringLiteral("unloadAllForms of Module Module1"), [&] {

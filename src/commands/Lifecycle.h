@@ -21,6 +21,9 @@ public:
     void makeVisibleFormElements();
     // Stores the widget's position, unloads every window and ends the program.
     void Form_Unload();
+    // The end of a second copy started to ask for the unhide: it stores its place only if the
+    // running widget has not stored a newer one since this copy read it.
+    void unhideCopyUnload();
     // Unloads every window; ends the program afterwards when asked to.
     void unloadAllForms(bool endProgram);
     // Unloads every window and runs the start-up sequence again.

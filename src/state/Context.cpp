@@ -22,6 +22,24 @@ void Context::sPutINISetting(
         [&] { platform::PrivateProfile::write(section, key, value, file); });
 }
 
+bool Context::storeIfUnchanged(const QList<std::pair<SettingField, QString>>& values)
+{
+    bool stored = false;
+    trap(QStringLiteral("sPutINISetting of module module1"), [&] {
+        QList<platform::PrivateProfile::KeyChange> changes;
+        for (const auto& [field, value] : values) {
+            const QString& now = g.settings.*field;
+            changes.append({ settingKey(field), now.isEmpty() ? std::nullopt : std::optional<QString>(now), value });
+        }
+        stored = platform::PrivateProfile::writeIfUnchanged(g.gblSettingsSection, changes, g.gblSettingsFile)
+            == platform::PrivateProfile::WriteResult::Written;
+        if (stored)
+            for (const auto& [field, value] : values)
+                g.settings.*field = value;
+    });
+    return stored;
+}
+
 void Context::reportError(int number, const QString& description, const QString& tail)
 {
     support::reportError(services.messageBoxes, number, description, tail);

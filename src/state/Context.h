@@ -3,8 +3,10 @@
 #include "state/Globals.h"
 #include "state/SettingsRecord.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace fw {
 class Framework;
@@ -66,6 +68,11 @@ public:
     QString readStored(SettingField field) { return readKey(settingKey(field)); }
     // Writes the setting's current value to its key.
     void write(SettingField field) { writeKey(settingKey(field), g.settings.*field); }
+    // Writes new values of settings in one locked pass, but only if the file still holds
+    // what the record does for each of them (an empty field: an absent key); the record takes
+    // them only then. Another copy's newer values thus always win.
+    bool storeIfUnchanged(const QList<std::pair<SettingField, QString>>& values);
+
     // Sets the setting and writes its key at once.
     void store(SettingField field, const QString& value)
     {

@@ -1,6 +1,8 @@
 #include "state/SettingsStore.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/SpecialFolders.h"
+#include "platform/settings/PrivateProfile.h"
 #include "state/Context.h"
 #include "support/FileTests.h"
 
@@ -36,6 +38,11 @@ void getToolSettingsFile(Context& ctx)
                 throw support::ProcedureError(
                     support::ErrPathAccess, QStringLiteral("Path/File access error: ") + g.gblSettingsFile);
         }
+        // A file the store will not read (a pipe, a device, a huge file, a broken encoding)
+        // is said once; the widget then runs on its defaults and never writes there.
+        if (const std::optional<QString> problem = platform::PrivateProfile::problem(g.gblSettingsFile))
+            ctx.services.messageBoxes.show({ *problem + QStringLiteral(" Ambrel uses its default settings for now."),
+                {}, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
     });
 }
 

@@ -104,6 +104,14 @@ void cfMain::storePosition()
     m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(tovinForm->Top()));
 }
 
+void cfMain::storePositionIfUnchanged()
+{
+    if (!tovinForm)
+        return;
+    m_ctx.storeIfUnchanged({ { &SettingsRecord::maximiseFormX, fPositionText(tovinForm->Left()) },
+        { &SettingsRecord::maximiseFormY, fPositionText(tovinForm->Top()) } });
+}
+
 void cfMain::tovinForm_DblClick()
 {
     m_ctx.trap(tail("tovinForm_DblClick"), [&] {

@@ -42,6 +42,9 @@ public:
     // Stores the widget window's place in maximiseFormX and maximiseFormY, in the record and
     // in the file.
     void storePosition();
+    // The same, but only if the stored place is still the one this copy read at its start,
+    // both keys in one pass: a second copy never overwrites the running widget's newer place.
+    void storePositionIfUnchanged();
 
 private:
     void tovinForm_MouseMove(int button, int shift, double x, double y);

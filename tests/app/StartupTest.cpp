@@ -1,16 +1,21 @@
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
 #include "state/SettingsStore.h"
+#include "support/DataFolderCopy.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -139,6 +144,33 @@ TEST_F(Startup, MissingPictureIsReportedAndTheWidgetStillStarts)
     EXPECT_TRUE(boxes.shown[0].text.endsWith(") in procedure addImagesToImageList of Module modMain"));
     EXPECT_TRUE(form().IsVisible());
     EXPECT_EQ(form().inputRegion(), QRegion()); // nothing drawn, nothing takes the mouse
+}
+
+TEST_F(Startup, MissingAboutPictureStillLetsTheFaceBeDrawn)
+{
+    DataFolderCopy data(
+        dataFolder, { QStringLiteral("resources/images/about.png"), QStringLiteral("resources/images/about@2x.png") });
+    dataFolder = data.path();
+    start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("about.png")) << boxes.shown[0].text.toStdString();
+    EXPECT_NE(form().inputRegion(), QRegion()); // the face is drawn and takes the mouse
+}
+
+TEST_F(Startup, SettingsPathThatIsNoFileIsSaidOnceAndTheDefaultsHold)
+{
+    QDir().mkpath(config.filePath(QStringLiteral("Ambrel")));
+    const QString path = settingsFile();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    start(); // would never return if the pipe were opened for reading
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("not a regular file")) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(settings().gaugeSize, "25");
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.25);
+    // Nothing was written in its place: it is still the pipe.
+    QT_STATBUF info;
+    ASSERT_EQ(QT_STAT(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(Startup, MissingConfigurationFolderIsMadeWithTheSettingsFolder)

@@ -82,6 +82,44 @@ TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
     EXPECT_EQ(program->windows().frmTimer, nullptr); // the timer window went with the others
 }
 
+TEST_F(Unhide, UnhideCopyNeverOverwritesANewerPlace)
+{
+    struct Case {
+        const char* name;
+        QByteArray storedMeanwhile; // by the running widget, after the copy read the file
+        const char* x;
+        const char* y;
+    };
+    const Case cases[] = {
+        // Nothing changed since: the copy stores its own place, both keys.
+        { "unchanged", "", " 700", " 300" },
+        // The running widget was dragged in between: its place stays, both keys of it.
+        { "moved by the running widget", "maximiseFormX= 90\nmaximiseFormY= 80\n", " 90", " 80" },
+        { "only its left moved", "maximiseFormX= 90\n", " 90", " 300" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("firstTimeRun=false\nmaximiseFormX= 500\nmaximiseFormY= 300\n");
+        start(); // the copy, which has read the place and put its window there
+        form().Move(700, 300);
+        if (!c.storedMeanwhile.isEmpty()) {
+            for (const QByteArray& line : c.storedMeanwhile.split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                const auto parts = line.split('=');
+                ASSERT_TRUE(platform::PrivateProfile::write(QStringLiteral("Software\\Ambrel"),
+                    QString::fromLatin1(parts[0]), QString::fromLatin1(parts[1]), settingsFile()));
+            }
+        }
+        program->lifecycle().unhideCopyUnload();
+        EXPECT_EQ(fileKey("maximiseFormX"), QString::fromLatin1(c.x).trimmed());
+        EXPECT_TRUE(settingsBytes().contains("maximiseFormX=" + QByteArray(c.x) + "\n")) << settingsBytes().constData();
+        EXPECT_TRUE(settingsBytes().contains("maximiseFormY=" + QByteArray(c.y) + "\n")) << settingsBytes().constData();
+        program.reset();
+        processEvents();
+    }
+}
+
 TEST_F(Unhide, OtherArgumentsStartNormally)
 {
     for (const char* argument : { "unhide ", "UNHIDE", "Unhide", "unhide now" }) {
