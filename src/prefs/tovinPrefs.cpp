@@ -592,6 +592,8 @@ void tovinPrefs::connectHandlers()
                 if (QWidget::mouseGrabber() == current->pressed)
                     current->pressed->releaseMouse();
                 picButtonMouseUpEvent(*current);
+                // The keyboard goes on from the tab just chosen, as in a tab bar.
+                current->picture->setFocus(Qt::MouseFocusReason);
                 return true;
             });
         }
@@ -860,7 +862,17 @@ void tovinPrefs::btnSave_Click()
 {
     m_ctx.trap(tail("btnSave_Click"), [&] {
         SettingsRecord& s = m_ctx.g.settings;
-        auto check = [](QCheckBox* box) { return QString::number(box->checkState()); };
+        // A check box's value as the settings keep it: 0 unchecked, 1 checked, 2 greyed.
+        auto check = [](QCheckBox* box) {
+            switch (box->checkState()) {
+            case Qt::Checked:
+                return QStringLiteral("1");
+            case Qt::PartiallyChecked:
+                return QStringLiteral("2");
+            default:
+                return QStringLiteral("0");
+            }
+        };
         auto index = [](QComboBox* list) { return QString::number(list->currentIndex()); };
         s.enableTooltips = check(chkEnableTooltips);
         s.enableBalloonTooltips = check(chkEnableBalloonTooltips);

@@ -205,6 +205,50 @@ unhide-bus)
     grep -q "^unhide=" "$settings" && fail "the request was not removed"
     kill -0 "$pid" || fail "the running widget ended"
     ;;
+prefs-first-start)
+    # The very first start opens the preferences; the next one does not.
+    sed -i '/^firstTimeRun=/d' "$settings"
+    "$program" >"$work/ambrel.log" 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" >/dev/null || fail "no preferences on the first start"
+    wait_for 5 '[ "$(key firstTimeRun)" = "false" ]' || fail "firstTimeRun not stored"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the first start did not end cleanly"
+    start_widget
+    sleep 1
+    xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null && fail "the preferences opened again"
+    ;;
+prefs)
+    # The preferences from the menu: a tab picture switches the tab and is remembered, the
+    # lock acts on the widget at once, Alt+S saves it and Alt+C closes the window.
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
+    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    general_height=$HEIGHT
+    # The Position tab's picture: 4410 + 160 + 300 twips across, 510 down, 15 twips a pixel.
+    xdotool mousemove $((X + 325)) $((Y + 34)) sleep 0.2 click 1
+    wait_for 5 '[ "$(key lastSelectedTab)" = "position" ]' || fail "the tab switch was not stored"
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    # Position's frame is 7440 twips high, General's 3422: the window grows by 268 pixels.
+    [ $((HEIGHT - general_height)) -eq 268 ] || fail "height $general_height -> $HEIGHT"
+    # From the tab picture the keyboard reaches the lock box: the three later pictures,
+    # then the tab's eight fields and lists.
+    for _ in $(seq 12); do xdotool key Tab; done
+    xdotool key space
+    sleep 0.3
+    xdotool mousemove $cx $cy sleep 0.2 mousedown 1 mousemove 400 400 sleep 0.2 mouseup 1
+    sleep 0.3
+    [ "$(window_position "$win")" = "200 150" ] || fail "the lock did not act at once"
+    [ "$(key preventDragging)" != "1" ] || fail "the lock was stored before Save"
+    xdotool windowfocus --sync "$prefs" key alt+s
+    wait_for 5 '[ "$(key preventDragging)" = "1" ]' || fail "Alt+S did not save preventDragging=1"
+    xdotool key alt+c
+    wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Alt+C did not close"
+    kill -0 "$pid" || fail "the widget ended"
+    ;;
 *)
     fail "unknown scenario"
     ;;
