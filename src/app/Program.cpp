@@ -69,7 +69,12 @@ void Program::main_routine()
                 if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
                     settingsTimer_Timer();
             });
-        m_lifecycle.loadPrefsWindow();
+        // The preferences window is loaded hidden once the widget is on the screen, so the
+        // widget appears as fast as it would without it.
+        m_ctx.services.cairo.afterNextFrame([this] {
+            if (m_windows.widgetHost && !m_ctx.services.cairo.endRequested())
+                m_lifecycle.loadPrefsWindow();
+        });
     });
 }
 

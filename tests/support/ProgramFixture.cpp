@@ -31,6 +31,9 @@ void ProgramFixture::start(const QString& argument)
                                                     dataFolder, autostart, fileDialogs, programPath },
         argument);
     program->main_routine();
+    // The widget draws its first frame, after which the preferences window is loaded hidden.
+    processEvents();
+    processEvents();
 }
 
 void ProgramFixture::writeSettings(const QByteArray& keyLines)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <utility>
 
 namespace fw {
 
@@ -54,6 +55,29 @@ void Framework::endProcess()
 void Framework::defer(std::function<void()> task)
 {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
+}
+
+void Framework::afterNextFrame(std::function<void()> task)
+{
+    // The task runs once, whichever comes first; running empties it.
+    auto once = std::make_shared<std::function<void()>>(std::move(task));
+    m_afterFrame.push_back(once);
+    QTimer::singleShot(1000, QCoreApplication::instance(), [once] {
+        if (auto run = std::exchange(*once, nullptr))
+            run();
+    });
+}
+
+void Framework::framePainted()
+{
+    if (m_afterFrame.empty())
+        return;
+    // After the frame has reached the screen, not inside its paint.
+    for (auto& once : std::exchange(m_afterFrame, {}))
+        defer([once] {
+            if (auto run = std::exchange(*once, nullptr))
+                run();
+        });
 }
 
 } // namespace fw

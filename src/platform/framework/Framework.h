@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class DisplayMetrics;
@@ -58,6 +59,12 @@ public:
     bool endRequested() const { return m_endRequested; }
     // Runs the task on the event loop once the current event has been handled.
     void defer(std::function<void()> task);
+    // Runs the task once a form has drawn its next frame, so that a start puts the widget
+    // on the screen first and does the rest afterwards; after a second at the latest, in
+    // case nothing draws.
+    void afterNextFrame(std::function<void()> task);
+    // Called by a form that has drawn a frame.
+    void framePainted();
 
 private:
     friend class WidgetForm;
@@ -70,6 +77,7 @@ private:
     fw::ToolTipWidget m_toolTip;
     int m_formCount = 0;
     bool m_endRequested = false;
+    std::vector<std::shared_ptr<std::function<void()>>> m_afterFrame;
 };
 
 } // namespace fw

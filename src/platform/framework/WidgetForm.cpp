@@ -387,6 +387,7 @@ void WidgetForm::render(double devicePixelRatio)
     }
     m_canvas.setDevicePixelRatio(devicePixelRatio);
     m_dirty = false;
+    m_framework.framePainted();
 
     const QRegion region = opaqueRegion(m_canvas);
     if (region != m_inputRegion) {
