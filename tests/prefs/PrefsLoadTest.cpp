@@ -315,8 +315,8 @@ TEST_F(PrefsLoad, LockedWidgetFillsTheFieldsOfTheScreensOrientationWithItsPlace)
     struct Case {
         const char* name;
         QRect screen;
-        const char* x; // landscape X and Y, portrait X and Y
-        const char* y;
+        const char* landscapeX;
+        const char* landscapeY;
         const char* portraitX;
         const char* portraitY;
         bool landscapeSampled;
@@ -335,8 +335,8 @@ TEST_F(PrefsLoad, LockedWidgetFillsTheFieldsOfTheScreensOrientationWithItsPlace)
         ASSERT_EQ(form().Left(), 412);
         ASSERT_EQ(form().Top(), 300);
         EXPECT_EQ(prefs->chkPreventDragging->checkState(), Qt::Checked);
-        EXPECT_EQ(prefs->txtLandscapeHoffset->text(), c.x);
-        EXPECT_EQ(prefs->txtLandscapeVoffset->text(), c.y);
+        EXPECT_EQ(prefs->txtLandscapeHoffset->text(), c.landscapeX);
+        EXPECT_EQ(prefs->txtLandscapeVoffset->text(), c.landscapeY);
         EXPECT_EQ(prefs->txtPortraitHoffset->text(), c.portraitX);
         EXPECT_EQ(prefs->txtPortraitYoffset->text(), c.portraitY);
         QLineEdit* sampledX = c.landscapeSampled ? prefs->txtLandscapeHoffset : prefs->txtPortraitHoffset;

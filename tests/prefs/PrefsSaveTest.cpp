@@ -277,7 +277,7 @@ TEST_F(PrefsStale, MenuLockShowsOnOpeningAndSaveKeepsTheWidgetLocked)
     prefs->btnSave_Click();
     EXPECT_TRUE(face().Locked());
     EXPECT_TRUE(menu().mnuLockWidget->isChecked());
-    // What Save writes for a checked box is the test of CheckedBoxIsStoredAsOne... above.
+    // The exact value Save writes for a checked box is CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin's.
     EXPECT_NE(fileKey("preventDragging"), "0");
 }
 
