@@ -3,11 +3,13 @@
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
 #include "platform/settings/PrivateProfile.h"
+#include "prefs/tovinPrefs.h"
 #include "widget/cwTovin.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -146,6 +148,34 @@ void ProgramFixture::wheel(QPoint pos, int angleDeltaY, Qt::KeyboardModifiers mo
 void ProgramFixture::keyPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyPress(form().window(), key, modifiers);
+}
+
+ambrel::tovinPrefs* ProgramFixture::prefsWindow()
+{
+    auto* prefs = program ? dynamic_cast<ambrel::tovinPrefs*>(program->windows().tovinPrefs.get()) : nullptr;
+    if (!prefs)
+        ADD_FAILURE() << "no preferences window is loaded";
+    return prefs;
+}
+
+ambrel::tovinPrefs* ProgramFixture::showPrefs()
+{
+    program->lifecycle().makeProgramPreferencesAvailable();
+    return prefsWindow();
+}
+
+void ProgramFixture::clickPrefsTab(const char* key)
+{
+    ambrel::tovinPrefs* prefs = prefsWindow();
+    ambrel::tovinPrefs::Tab* tab = prefs ? prefs->tab(QString::fromLatin1(key)) : nullptr;
+    if (!tab) {
+        ADD_FAILURE() << "no tab " << key;
+        return;
+    }
+    QTest::mousePress(tab->picture, Qt::LeftButton);
+    // The press shows the pressed picture in place of the plain one; the release arrives at
+    // the picture the press went to.
+    QTest::mouseRelease(tab->picture, Qt::LeftButton);
 }
 
 } // namespace testsupport

@@ -14,6 +14,7 @@
 namespace ambrel {
 class MenuForm;
 class cwTovin;
+class tovinPrefs;
 } // namespace ambrel
 
 namespace testsupport {
@@ -105,6 +106,14 @@ protected:
     QString dataFolder = QStringLiteral(AMBREL_DATA_DIR);
     std::unique_ptr<fw::Framework> cairo;
     std::unique_ptr<ambrel::Program> program;
+
+    // The preferences window the program loaded; fails the test and gives nullptr when there
+    // is none.
+    ambrel::tovinPrefs* prefsWindow();
+    // Opens the preferences window as the menu's "Widget Preferences" does.
+    ambrel::tovinPrefs* showPrefs();
+    // Clicks a tab of the preferences window: a left press and release on its picture.
+    void clickPrefsTab(const char* key);
 };
 
 } // namespace testsupport

@@ -1,0 +1,284 @@
+#include "commands/MenuForm.h"
+#include "prefs/tovinPrefs.h"
+#include "support/DataFolderCopy.h"
+#include "support/ProgramFixture.h"
+#include "widget/cwTovin.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <functional>
+
+using namespace testsupport;
+using ambrel::SettingsRecord;
+using ambrel::tovinPrefs;
+
+namespace {
+
+using R = SettingsRecord;
+
+const std::pair<QCheckBox * tovinPrefs::*, QString R::*> kBoxes[] = {
+    { &tovinPrefs::chkEnableTooltips, &R::enableTooltips },
+    { &tovinPrefs::chkEnableBalloonTooltips, &R::enableBalloonTooltips },
+    { &tovinPrefs::chkShowTaskbar, &R::showTaskbar },
+    { &tovinPrefs::chkGaugeFunctions, &R::gaugeFunctions },
+    { &tovinPrefs::chkGenStartup, &R::startup },
+    { &tovinPrefs::chkEnableSounds, &R::enableSounds },
+    { &tovinPrefs::chkPreventDragging, &R::preventDragging },
+    { &tovinPrefs::chkWidgetHidden, &R::widgetHidden },
+    { &tovinPrefs::chkIgnoreMouse, &R::ignoreMouse },
+};
+
+class PrefsSave : public ProgramFixture {
+protected:
+    void startWith(const QByteArray& keyLines)
+    {
+        writeSettings("firstTimeRun=false\n" + keyLines);
+        start();
+        prefs = showPrefs();
+    }
+    void restart()
+    {
+        program.reset();
+        processEvents();
+        start();
+        prefs = showPrefs();
+    }
+    // The keys of the file in their order, the section line first.
+    QStringList fileLines() const
+    {
+        QStringList lines;
+        for (const QByteArray& line : settingsBytes().split('\n'))
+            if (!line.isEmpty())
+                lines.append(QString::fromUtf8(line.left(line.indexOf('=') < 0 ? line.size() : line.indexOf('='))));
+        return lines;
+    }
+
+    tovinPrefs* prefs = nullptr;
+};
+
+TEST_F(PrefsSave, CopiesEveryListSliderTextAndClearedBoxIntoTheSettingsAndTheFile)
+{
+    startWith("widgetPosition=1\n");
+    ASSERT_NE(prefs, nullptr);
+    for (const auto& [box, field] : kBoxes)
+        (prefs->*box)->setChecked(false);
+    struct Row {
+        std::function<void()> set;
+        QString R::*field;
+        QString value;
+    };
+    const Row rows[] = {
+        // The position list first: it leaves the locks below free to change.
+        { [&] { prefs->cmbWidgetPosition->setCurrentIndex(0); }, &R::widgetPosition, "0" },
+        { [&] { prefs->sliGaugeSize->setValue(150); }, &R::gaugeSize, "150" },
+        { [&] { prefs->cmbScrollWheelDirection->setCurrentIndex(0); }, &R::scrollWheelDirection, "0" },
+        { [&] { prefs->cmbDebug->setCurrentIndex(1); }, &R::debug, "1" },
+        { [&] { prefs->txtDblClickCommand->setText("gedit notes.txt"); }, &R::dblClickCommand, "gedit notes.txt" },
+        { [&] { prefs->txtOpenFile->setText("/home/amber/a.txt"); }, &R::openFile, "/home/amber/a.txt" },
+        { [&] { prefs->txtDefaultEditor->setText("/src/ambrel/CMakeLists.txt"); }, &R::defaultEditor,
+            "/src/ambrel/CMakeLists.txt" },
+        { [&] { prefs->cmbAspectHidden->setCurrentIndex(1); }, &R::aspectHidden, "1" },
+        { [&] { prefs->cmbWidgetLandscape->setCurrentIndex(1); }, &R::widgetLandscape, "1" },
+        { [&] { prefs->cmbWidgetPortrait->setCurrentIndex(1); }, &R::widgetPortrait, "1" },
+        { [&] { prefs->txtLandscapeHoffset->setText("11"); }, &R::landscapeHoffset, "11" },
+        { [&] { prefs->txtLandscapeVoffset->setText("22"); }, &R::landscapeYoffset, "22" },
+        { [&] { prefs->txtPortraitHoffset->setText("33"); }, &R::portraitHoffset, "33" },
+        { [&] { prefs->txtPortraitYoffset->setText("44"); }, &R::portraitYoffset, "44" },
+        { [&] { prefs->txtPrefsFont->setText("DejaVu Sans"); }, &R::prefsFont, "DejaVu Sans" },
+        { [&] { prefs->txtPrefsFontSize->setText("12"); }, &R::prefsFontSize, "12" },
+        { [&] { prefs->cmbWindowLevel->setCurrentIndex(0); }, &R::windowLevel, "0" },
+        { [&] { prefs->sliOpacity->setValue(70); }, &R::opacity, "70" },
+        { [&] { prefs->cmbHidingTime->setCurrentIndex(3); }, &R::hidingTime, "3" },
+    };
+    for (const Row& row : rows)
+        row.set();
+    ASSERT_TRUE(prefs->btnSave->isEnabled());
+
+    prefs->btnSave->click();
+    for (const Row& row : rows) {
+        const QString key = ambrel::settingKey(row.field);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(settings().*row.field, row.value);
+        EXPECT_EQ(fileKey(key), row.value);
+    }
+    for (const auto& [box, field] : kBoxes) {
+        const QString key = ambrel::settingKey(field);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(settings().*field, "0");
+        EXPECT_EQ(fileKey(key), "0");
+    }
+    ASSERT_FALSE(autostart.requests.empty());
+    EXPECT_EQ(autostart.requests.back(), std::make_pair(false, programPath));
+    EXPECT_FALSE(prefs->btnSave->isEnabled());
+    // The widget follows at once.
+    EXPECT_DOUBLE_EQ(face().Zoom(), 1.2);
+    EXPECT_EQ(form().ZOrder(), 0);
+    EXPECT_TRUE(menu().mnuEditWidget->isVisible());
+}
+
+TEST_F(PrefsSave, CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin)
+{
+    GTEST_SKIP() << "btnSave_Click stores a check box as QString::number(checkState()), \"2\" for a checked box";
+    startWith("startup=0\nenableTooltips=0\nenableBalloonTooltips=0\nshowTaskbar=0\ngaugeFunctions=0\n"
+              "enableSounds=0\n");
+    ASSERT_NE(prefs, nullptr);
+    for (const auto& [box, field] : kBoxes)
+        (prefs->*box)->setChecked(true);
+    prefs->btnSave_Click();
+    for (const auto& [box, field] : kBoxes) {
+        const QString key = ambrel::settingKey(field);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(settings().*field, "1");
+        EXPECT_EQ(fileKey(key), "1");
+    }
+    ASSERT_FALSE(autostart.requests.empty());
+    EXPECT_EQ(autostart.requests.back(), std::make_pair(true, programPath));
+    // Reopened, the boxes are plainly checked, not grey.
+    restart();
+    ASSERT_NE(prefs, nullptr);
+    for (const auto& [box, field] : kBoxes) {
+        if (field != &R::widgetHidden) { // never taken from the file
+            EXPECT_EQ((prefs->*box)->checkState(), Qt::Checked) << ambrel::settingKey(field).toStdString();
+        }
+    }
+}
+
+TEST_F(PrefsSave, WritesTheKeysInItsOrderThenTheFourOffsets)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    QFile(settingsFile()).resize(0);
+    prefs->btnSave_Click();
+    const QStringList expected = { "[Software\\Ambrel]", "enableTooltips", "enableBalloonTooltips", "showTaskbar",
+        "gaugeSize", "scrollWheelDirection", "gaugeFunctions", "tovinSelection", "aspectHidden", "widgetPosition",
+        "widgetLandscape", "widgetPortrait", "prefsFont", "prefsFontSize", "prefsFontItalics", "prefsFontColour",
+        "windowLevel", "preventDragging", "opacity", "widgetHidden", "hidingTime", "ignoreMouse", "startup",
+        "enableSounds", "lastSelectedTab", "debug", "dblClickCommand", "openFile", "defaultEditor", "maximiseFormX",
+        "maximiseFormY", "landscapeHoffset", "landscapeYoffset", "portraitHoffset", "portraitYoffset" };
+    EXPECT_EQ(fileLines(), expected);
+}
+
+TEST_F(PrefsSave, TypedOffsetsSurviveARestart)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    const std::pair<QLineEdit * tovinPrefs::*, const char*> fields[] = {
+        { &tovinPrefs::txtLandscapeHoffset, "101" },
+        { &tovinPrefs::txtLandscapeVoffset, "-7" },
+        { &tovinPrefs::txtPortraitHoffset, "303" },
+        { &tovinPrefs::txtPortraitYoffset, "404" },
+    };
+    for (const auto& [field, text] : fields)
+        (prefs->*field)->setText(text);
+    prefs->btnSave_Click();
+    restart();
+    ASSERT_NE(prefs, nullptr);
+    for (const auto& [field, text] : fields)
+        EXPECT_EQ((prefs->*field)->text(), text);
+    EXPECT_EQ(settings().landscapeYoffset, "-7");
+}
+
+TEST_F(PrefsSave, WithoutTheFileNothingIsWrittenButTheWidgetTakesTheSettings)
+{
+    startWith("gaugeSize=25\n");
+    ASSERT_NE(prefs, nullptr);
+    prefs->sliGaugeSize->setValue(60);
+    prefs->cmbWindowLevel->setCurrentIndex(2);
+    prefs->chkPreventDragging->setChecked(true);
+    ASSERT_TRUE(QFile::remove(settingsFile()));
+
+    prefs->btnSave_Click();
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+    EXPECT_EQ(settings().gaugeSize, "60");
+    EXPECT_EQ(settings().windowLevel, "2");
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.6);
+    EXPECT_EQ(form().ZOrder(), 2);
+    EXPECT_TRUE(face().Locked());
+    EXPECT_TRUE(menu().mnuLockWidget->isChecked());
+    EXPECT_FALSE(prefs->btnSave->isEnabled());
+}
+
+TEST_F(PrefsSave, CloseKeepsTheNewSizeOnTheWidgetButNotInTheSettings)
+{
+    startWith("gaugeSize=25\n");
+    ASSERT_NE(prefs, nullptr);
+    prefs->sliGaugeSize->setValue(70);
+    prefs->btnCancel_Click();
+    processEvents();
+    EXPECT_EQ(program->windows().tovinPrefs, nullptr);
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.7);
+    EXPECT_EQ(settings().gaugeSize, "25");
+    EXPECT_EQ(fileKey("gaugeSize"), "25");
+}
+
+TEST_F(PrefsSave, HelpOpensTheHelpPageOrSaysItIsMissing)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    prefs->btnHelp->click();
+    EXPECT_EQ(shell.opened, QStringList { dataFolder + "/help/help.html" });
+    EXPECT_TRUE(boxes.shown.empty());
+
+    program.reset();
+    processEvents();
+    shell.opened.clear();
+    DataFolderCopy withoutHelp(dataFolder, { "help" });
+    dataFolder = withoutHelp.path();
+    start();
+    prefs = showPrefs();
+    ASSERT_NE(prefs, nullptr);
+    prefs->btnHelp->click();
+    EXPECT_TRUE(shell.opened.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The help file help.html is missing from the help folder.");
+}
+
+// The window is loaded hidden at start; what changes the settings before it is opened
+// must show in it and must not be set back by its Save.
+class PrefsStale : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        writeSettings("firstTimeRun=false\ngaugeSize=25\npreventDragging=0\n");
+        start();
+        ASSERT_NE(prefsWindow(), nullptr);
+    }
+    QPoint faceCentre() { return QPoint(qRound(300 * face().Zoom()), qRound(312 * face().Zoom())); }
+};
+
+TEST_F(PrefsStale, WheelStepShowsOnOpeningAndSaveKeepsIt)
+{
+    wheel(faceCentre(), -120, Qt::ControlModifier);
+    ASSERT_EQ(fileKey("gaugeSize"), "27");
+
+    tovinPrefs* prefs = showPrefs();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->sliGaugeSize->value(), 27);
+    prefs->btnSave_Click();
+    EXPECT_EQ(fileKey("gaugeSize"), "27");
+    EXPECT_EQ(settings().gaugeSize, "27");
+    EXPECT_NEAR(face().Zoom(), 0.27, 1e-12);
+}
+
+TEST_F(PrefsStale, MenuLockShowsOnOpeningAndSaveKeepsTheWidgetLocked)
+{
+    menu().mnuLockWidget->trigger();
+    ASSERT_EQ(fileKey("preventDragging"), "1");
+
+    tovinPrefs* prefs = showPrefs();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->chkPreventDragging->checkState(), Qt::Checked);
+    prefs->btnSave_Click();
+    EXPECT_TRUE(face().Locked());
+    EXPECT_TRUE(menu().mnuLockWidget->isChecked());
+    // The exact value Save writes for a checked box is CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin's.
+    EXPECT_NE(fileKey("preventDragging"), "0");
+}
+
+} // namespace

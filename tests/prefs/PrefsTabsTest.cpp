@@ -1,0 +1,203 @@
+#include "prefs/tovinPrefs.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QtTest/QTest>
+
+using namespace testsupport;
+using ambrel::tovinPrefs;
+
+namespace {
+
+const char* const kTabKeys[] = { "general", "config", "fonts", "sounds", "position", "development", "window", "about" };
+
+class PrefsTabs : public ProgramFixture {
+protected:
+    void startWith(const QByteArray& keyLines)
+    {
+        writeSettings("firstTimeRun=false\n" + keyLines);
+        start();
+        prefs = showPrefs();
+    }
+    QString shownFrames()
+    {
+        QStringList shown;
+        for (const tovinPrefs::Tab& t : prefs->tabs())
+            if (t.frame->isVisible())
+                shown.append(QString::fromLatin1(t.key));
+        return shown.join(QLatin1Char(','));
+    }
+    void closeMenu()
+    {
+        prefs->prefsMnuPopmenu()->hide();
+        processEvents();
+    }
+
+    tovinPrefs* prefs = nullptr;
+};
+
+TEST_F(PrefsTabs, ClickedTabShowsOnlyItsFrameAndIsStoredAtOnce)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    for (const char* key : kTabKeys) {
+        SCOPED_TRACE(key);
+        clickPrefsTab(key);
+        EXPECT_EQ(shownFrames(), key);
+        EXPECT_EQ(settings().lastSelectedTab, key);
+        EXPECT_EQ(fileKey("lastSelectedTab"), key);
+        // The plain picture is back after the release.
+        EXPECT_TRUE(prefs->tab(key)->picture->isVisible());
+        EXPECT_FALSE(prefs->tab(key)->pressed->isVisible());
+
+        const bool about = QLatin1String(key) == QLatin1String("about");
+        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), about);
+        EXPECT_EQ(prefs->lblAsterix->isVisible(), !about);
+
+        // The buttons lie under the frame and inside the window, whose width is fixed.
+        const QGroupBox* frame = prefs->tab(key)->frame;
+        for (const QPushButton* button : { prefs->btnHelp, prefs->btnSave, prefs->btnCancel }) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_GT(button->y(), frame->geometry().bottom());
+            EXPECT_LE(button->geometry().bottom(), prefs->window()->height());
+        }
+        EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
+    }
+}
+
+TEST_F(PrefsTabs, WindowHeightFollowsTheTab)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    clickPrefsTab("sounds");
+    const double sounds = prefs->Height();
+    clickPrefsTab("position");
+    const double position = prefs->Height();
+    EXPECT_DOUBLE_EQ(position - sounds, 5475);
+    clickPrefsTab("sounds");
+    EXPECT_DOUBLE_EQ(prefs->Height(), sounds);
+}
+
+TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
+{
+    struct Case {
+        QByteArray stored;
+        const char* shown;
+        const char* fileAfter;
+    };
+    const Case cases[] = {
+        { "lastSelectedTab=about\n", "about", "about" },
+        { "lastSelectedTab=sounds\n", "sounds", "sounds" },
+        { "lastSelectedTab=General\n", "general", "General" },
+        { "lastSelectedTab=nowhere\n", "general", "nowhere" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        startWith(c.stored);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(shownFrames(), c.shown);
+        EXPECT_EQ(fileKey("lastSelectedTab"), c.fileAfter);
+        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), QLatin1String(c.shown) == QLatin1String("about"));
+        EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(PrefsTabs, KeyboardReachesAndPressesTheTabPictures)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    QLabel* general = prefs->tab("general")->picture;
+    general->setFocus();
+    QTest::keyClick(general, Qt::Key_Right);
+    QLabel* config = prefs->tab("config")->picture;
+    EXPECT_EQ(prefs->window()->focusWidget(), config);
+    QTest::keyClick(config, Qt::Key_Space);
+    EXPECT_EQ(shownFrames(), "config");
+    EXPECT_EQ(fileKey("lastSelectedTab"), "config");
+
+    // Left from the first picture wraps round to the last.
+    QTest::keyClick(general, Qt::Key_Left);
+    QLabel* about = prefs->tab("about")->picture;
+    EXPECT_EQ(prefs->window()->focusWidget(), about);
+    QTest::keyClick(about, Qt::Key_Return);
+    EXPECT_EQ(shownFrames(), "about");
+}
+
+TEST_F(PrefsTabs, ResizedWidthSnapsBack)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    clickPrefsTab("config");
+    const double height = prefs->Height();
+    for (double width : { 9300.0, 8000.0 }) {
+        SCOPED_TRACE(width);
+        const QSize before = prefs->window()->size();
+        prefs->setWidth(width);
+        QResizeEvent resized(prefs->window()->size(), before);
+        QApplication::sendEvent(prefs->window(), &resized);
+        EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
+        EXPECT_DOUBLE_EQ(prefs->Height(), height);
+    }
+}
+
+TEST_F(PrefsTabs, RightClickMenuHoldsItsEntriesInOrder)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    const QList<QAction*> actions = prefs->prefsMnuPopmenu()->actions();
+    const QStringList expected = { "About Ambrel Widget", "", "Donate a coffee with KoFi", "Contact Support", "",
+        "Theme Colours", "Close Preferences" };
+    ASSERT_EQ(actions.size(), expected.size());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        SCOPED_TRACE(expected[i].toStdString());
+        EXPECT_EQ(actions[i]->isSeparator(), expected[i].isEmpty());
+        EXPECT_EQ(actions[i]->text(), expected[i]);
+        EXPECT_EQ(actions[i]->menu() != nullptr, i == 5);
+    }
+    EXPECT_EQ(actions[0], prefs->mnuAbout);
+    EXPECT_EQ(actions[5]->menu(), prefs->mnuButton);
+    EXPECT_EQ(actions[6], prefs->mnuClosePreferences);
+}
+
+TEST_F(PrefsTabs, RightPressOnTheAboutTextOpensTheWindowsMenuNotTheTextsOwn)
+{
+    startWith("lastSelectedTab=about\n");
+    ASSERT_NE(prefs, nullptr);
+    QPlainTextEdit* text = prefs->txtAboutText;
+    EXPECT_EQ(text->contextMenuPolicy(), Qt::NoContextMenu);
+    ASSERT_TRUE(text->isVisible());
+
+    QTest::mousePress(text->viewport(), Qt::LeftButton);
+    QTest::mouseRelease(text->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(prefs->prefsMnuPopmenu()->isVisible());
+
+    QTest::mousePress(text->viewport(), Qt::RightButton);
+    EXPECT_TRUE(prefs->prefsMnuPopmenu()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), prefs->prefsMnuPopmenu());
+    closeMenu();
+}
+
+TEST_F(PrefsTabs, RightPressOnAFrameOpensTheWindowsMenu)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    QTest::mousePress(prefs->tab("general")->frame, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(prefs->prefsMnuPopmenu()->isVisible());
+    closeMenu();
+    QTest::mousePress(prefs->window(), Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(prefs->prefsMnuPopmenu()->isVisible());
+    closeMenu();
+}
+
+} // namespace

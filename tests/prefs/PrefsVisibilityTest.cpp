@@ -1,0 +1,113 @@
+#include "commands/MenuForm.h"
+#include "prefs/tovinPrefs.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+using namespace testsupport;
+using ambrel::tovinPrefs;
+
+namespace {
+
+class PrefsVisibility : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        writeSettings("firstTimeRun=false\nmaximiseFormX= 300\nmaximiseFormY= 200\n");
+        start();
+    }
+
+    // Hovers at `from`, presses, drags by `by` and releases there, as a hand would.
+    void drag(QPoint from, QPoint by)
+    {
+        const QPoint before(qRound(form().Left()), qRound(form().Top()));
+        mouseMove(from);
+        mousePress(from);
+        mouseMove(from + by, Qt::LeftButton);
+        // After the window moved, the same screen point lies nearer its corner.
+        mouseRelease(from + by - (QPoint(qRound(form().Left()), qRound(form().Top())) - before));
+    }
+
+    bool askedVisible() { return host().prefsVisible && host().prefsVisible(); }
+};
+
+TEST_F(PrefsVisibility, LoadedHiddenThenShownThenMinimised)
+{
+    tovinPrefs* prefs = prefsWindow();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_FALSE(prefs->IsVisible());
+    EXPECT_FALSE(askedVisible());
+
+    menu().mnuProgramPreferences->trigger();
+    EXPECT_EQ(prefsWindow(), prefs); // the window loaded at start, not a new one
+    EXPECT_TRUE(prefs->IsVisible());
+    EXPECT_TRUE(askedVisible());
+
+    prefs->setWindowState(tovinPrefs::Minimized);
+    EXPECT_EQ(prefs->WindowState(), tovinPrefs::Minimized);
+    EXPECT_FALSE(prefs->IsVisible());
+    EXPECT_FALSE(askedVisible());
+
+    // Asked for again, the minimised window comes back.
+    program->lifecycle().makeProgramPreferencesAvailable();
+    EXPECT_EQ(prefs->WindowState(), tovinPrefs::Normal);
+    EXPECT_TRUE(prefs->IsVisible());
+}
+
+TEST_F(PrefsVisibility, ClosedWindowIsGoneAndAskingDoesNotLoadItAgain)
+{
+    struct Case {
+        const char* name;
+        void (*close)(tovinPrefs&);
+    };
+    const Case cases[] = {
+        { "Close button", [](tovinPrefs& p) { p.btnCancel->click(); } },
+        { "window's own close", [](tovinPrefs& p) { p.window()->close(); } },
+        { "menu entry", [](tovinPrefs& p) { p.mnuClosePreferences->trigger(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tovinPrefs* prefs = showPrefs();
+        ASSERT_NE(prefs, nullptr);
+        c.close(*prefs);
+        processEvents();
+        EXPECT_EQ(program->windows().tovinPrefs, nullptr);
+        EXPECT_FALSE(askedVisible());
+        EXPECT_EQ(program->windows().tovinPrefs, nullptr);
+    }
+}
+
+TEST_F(PrefsVisibility, WidgetStoresItsPlaceOnReleaseOnlyWhileTheWindowIsNotVisible)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        bool stores;
+    };
+    const Step steps[] = {
+        { "loaded hidden", [] {}, true },
+        { "shown", [this] { showPrefs(); }, false },
+        { "minimised", [this] { prefsWindow()->setWindowState(tovinPrefs::Minimized); }, true },
+        { "shown again", [this] { showPrefs(); }, false },
+        { "closed",
+            [this] {
+                prefsWindow()->btnCancel_Click();
+                processEvents();
+            },
+            true },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        const QString stored = fileKey("maximiseFormX");
+        drag(QPoint(60, 70), QPoint(10, 0));
+        const QString placed = QString::number(qRound(form().Left()));
+        EXPECT_EQ(fileKey("maximiseFormX"), step.stores ? placed : stored);
+    }
+    EXPECT_EQ(program->windows().tovinPrefs, nullptr);
+}
+
+} // namespace
