@@ -124,7 +124,6 @@ TEST_F(PrefsSave, CopiesEveryListSliderTextAndClearedBoxIntoTheSettingsAndTheFil
 
 TEST_F(PrefsSave, CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin)
 {
-    GTEST_SKIP() << "btnSave_Click stores a check box as QString::number(checkState()), \"2\" for a checked box";
     startWith("startup=0\nenableTooltips=0\nenableBalloonTooltips=0\nshowTaskbar=0\ngaugeFunctions=0\n"
               "enableSounds=0\n");
     ASSERT_NE(prefs, nullptr);
@@ -278,7 +277,7 @@ TEST_F(PrefsStale, MenuLockShowsOnOpeningAndSaveKeepsTheWidgetLocked)
     EXPECT_TRUE(face().Locked());
     EXPECT_TRUE(menu().mnuLockWidget->isChecked());
     // The exact value Save writes for a checked box is CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin's.
-    EXPECT_NE(fileKey("preventDragging"), "0");
+    EXPECT_EQ(fileKey("preventDragging"), "1");
 }
 
 } // namespace
