@@ -68,20 +68,18 @@ void tovinPrefs::setThemeShade(int red, int green, int blue)
 void tovinPrefs::setIconImages(const QString& shade)
 {
     const QString folder = m_ctx.programPath(QStringLiteral("resources/images/"));
-    // The order the files are looked for in: config, general, position, fonts,
-    // development, sounds, window, about. A missing file leaves the picture it replaces.
-    for (const char* key : { "config", "general", "position", "fonts", "development", "sounds", "window", "about" }) {
-        Tab& t = *tab(QString::fromLatin1(key));
-        const QString file
-            = folder + QStringLiteral("%1-icon-%2-%3.jpg").arg(QLatin1String(t.stem), shade).arg(m_iconImageSize);
-        if (support::fFExists(file))
-            t.picture->setPixmap(QPixmap(file));
-    }
-    for (const char* key : { "config", "general", "position", "fonts", "development", "sounds", "window", "about" }) {
-        Tab& t = *tab(QString::fromLatin1(key));
-        const QString file = folder + QStringLiteral("%1-icon-%2-600-clicked.jpg").arg(QLatin1String(t.stem), shade);
-        if (support::fFExists(file))
-            t.pressed->setPixmap(QPixmap(file));
+    // The pictures first, then the pressed ones, each in the order config, general,
+    // position, fonts, development, sounds, window, about. A missing file leaves the
+    // picture it would replace.
+    const char* order[] = { "config", "general", "position", "fonts", "development", "sounds", "window", "about" };
+    for (const bool pressed : { false, true }) {
+        for (const char* key : order) {
+            Tab& t = *tab(QString::fromLatin1(key));
+            const QString size = pressed ? QStringLiteral("600-clicked") : QString::number(m_iconImageSize);
+            const QString file = folder + QStringLiteral("%1-icon-%2-%3.jpg").arg(QLatin1String(t.stem), shade, size);
+            if (support::fFExists(file))
+                (pressed ? t.pressed : t.picture)->setPixmap(QPixmap(file));
+        }
     }
 }
 

@@ -14,28 +14,7 @@
 
 namespace {
 
-// Records each file dialog asked for and answers from a queue; a null string, or an empty
-// queue, cancels.
-class ScriptedFileDialogs final : public platform::FileDialogs {
-public:
-    struct Asked {
-        QString title;
-        QString folder;
-        QStringList filters;
-        int selectedFilter;
-    };
-    std::optional<QString> openFileName(
-        const QString& title, const QString& folder, const QStringList& filters, int selectedFilter) override
-    {
-        asked.push_back({ title, folder, filters, selectedFilter });
-        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-        if (answer.isNull())
-            return std::nullopt;
-        return answer;
-    }
-    std::vector<Asked> asked;
-    QStringList answers;
-};
+using testsupport::ScriptedFileDialogs;
 
 TEST(TextFiles, DirectoryIsTheTextBeforeTheLastSlash)
 {
@@ -103,7 +82,7 @@ TEST_F(SelectFileTarget, DialogStartsWhereTheCurrentPathPoints)
 TEST_F(SelectFileTarget, ReturnsTheChosenPathOrNothingWhenCancelled)
 {
     const QString missing = folder + "/new file.txt";
-    dialogs.answers = { file, QString(), missing };
+    dialogs.answers = { file, std::nullopt, missing };
     EXPECT_EQ(support::selectFileTarget(dialogs, "", programFolder), file);
     EXPECT_EQ(support::selectFileTarget(dialogs, file, programFolder), "");
     // A file that does not exist yet may be chosen; creating it is the caller's business.
