@@ -1,9 +1,12 @@
 // The window's look: its colour themes with their tab pictures, and its plain tooltips.
+#include "platform/MessageBoxes.h"
+#include "platform/Timer.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
 #include "support/FileTests.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -63,6 +66,96 @@ void tovinPrefs::setThemeShade(int red, int green, int blue)
         }
     });
     m_ctx.trap(tail("setThemeShade"), [&] { m_ctx.write(&SettingsRecord::skinTheme); });
+}
+
+int32_t tovinPrefs::buttonFaceColour()
+{
+    const QColor c = QApplication::palette().color(QPalette::Button);
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+void tovinPrefs::setThemeColour()
+{
+    m_ctx.trap(tail("setThemeColour"), [&] {
+        // A Linux desktop always has a style in force, so the colour decides the shade.
+        setModernThemeColours();
+        mnuDark->setText(QStringLiteral("Dark Theme Enable"));
+        mnuLight->setText(QStringLiteral("Light Theme Enabled"));
+        m_ctx.g.gblStoreThemeColour = buttonFaceColour();
+    });
+}
+
+void tovinPrefs::setModernThemeColours()
+{
+    m_ctx.trap(tail("setModernThemeColours"), [&] {
+        // The classic button face is the one colour that means the dark shade. The setting
+        // follows the shade only after it has been written, so the file learns of an
+        // automatic change at the next theme applied.
+        if (buttonFaceColour() == 13160660) {
+            setThemeShade(212, 208, 199);
+            m_ctx.g.settings.skinTheme = QStringLiteral("dark");
+        } else {
+            setThemeShade(240, 240, 240);
+            m_ctx.g.settings.skinTheme = QStringLiteral("light");
+        }
+    });
+}
+
+void tovinPrefs::mnuDark_Click()
+{
+    m_ctx.trap(tail("mnuDark_Click"), [&] {
+        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
+        mnuAuto->setChecked(false);
+        mnuDark->setText(QStringLiteral("Dark Theme Enabled"));
+        mnuLight->setText(QStringLiteral("Light Theme Enable"));
+        m_themeTimer->setEnabled(false);
+        m_ctx.g.settings.skinTheme = QStringLiteral("dark");
+        setThemeShade(212, 208, 199);
+    });
+}
+
+void tovinPrefs::mnuLight_Click()
+{
+    m_ctx.trap(tail("mnuLight_Click"), [&] {
+        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
+        mnuAuto->setChecked(false);
+        mnuDark->setText(QStringLiteral("Dark Theme Enable"));
+        mnuLight->setText(QStringLiteral("Light Theme Enabled"));
+        m_themeTimer->setEnabled(false);
+        m_ctx.g.settings.skinTheme = QStringLiteral("light");
+        setThemeShade(240, 240, 240);
+    });
+}
+
+void tovinPrefs::mnuAuto_Click()
+{
+    m_ctx.trap(tail("mnuAuto_Click"), [&] {
+        platform::MessageBoxes& boxes = m_ctx.services.messageBoxes;
+        if (m_themeTimer->enabled()) {
+            boxes.show({ QStringLiteral("Automatic Theme Selection is now Disabled"), {}, platform::MessageIcon::None,
+                platform::MessageButtons::Ok });
+            mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
+            mnuAuto->setChecked(false);
+            m_themeTimer->setEnabled(false);
+            return;
+        }
+        boxes.show({ QStringLiteral("Auto Theme Selection Enabled. If the o/s theme changes the utility should "
+                                    "automatically skin the utility to suit the theme."),
+            {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
+        mnuAuto->setText(QStringLiteral("Auto Theme Enabled - Click to Disable"));
+        mnuAuto->setChecked(true);
+        m_themeTimer->setEnabled(true);
+        setThemeColour();
+    });
+}
+
+void tovinPrefs::themeTimer_Timer()
+{
+    m_ctx.trap(tail("themeTimer_Timer"), [&] {
+        // An unchanged colour touches nothing: no picture is read, no control repainted.
+        if (buttonFaceColour() != m_ctx.g.gblStoreThemeColour)
+            setThemeColour();
+    });
 }
 
 void tovinPrefs::setIconImages(const QString& shade)

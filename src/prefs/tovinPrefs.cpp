@@ -144,6 +144,7 @@ tovinPrefs::tovinPrefs(Context& ctx, Windows& windows, Lifecycle& lifecycle, std
     m_positionTimer->onTick(
         [this] { m_ctx.trap(tail("positionTimer_Timer"), [&] { m_lifecycle.writePrefsPosition(); }); });
     m_themeTimer = m_ctx.services.cairo.createTimer(10000);
+    m_themeTimer->onTick([this] { themeTimer_Timer(); });
     buildWindow();
 }
 
@@ -575,6 +576,9 @@ void tovinPrefs::connectHandlers()
     QObject::connect(mnuSupport, &QAction::triggered, mnuSupport,
         [this] { m_ctx.trap(tail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); }); });
     QObject::connect(mnuClosePreferences, &QAction::triggered, mnuClosePreferences, [this] { btnCancel_Click(); });
+    QObject::connect(mnuDark, &QAction::triggered, mnuDark, [this] { mnuDark_Click(); });
+    QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { mnuLight_Click(); });
+    QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { mnuAuto_Click(); });
 
     // The tab pictures: pressing shows the pressed picture, releasing switches the tab.
     for (Tab& t : m_tabs) {

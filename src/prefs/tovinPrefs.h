@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -82,6 +83,18 @@ public:
     void setPrefsTooltips();
     void adjustPrefsTheme();
     void DestroyToolTip();
+
+    // The colour themes.
+    void setThemeShade(int red, int green, int blue);
+    void setThemeColour();
+    void setModernThemeColours();
+    void mnuDark_Click();
+    void mnuLight_Click();
+    void mnuAuto_Click();
+    void themeTimer_Timer();
+    platform::Timer* themeTimer() const { return m_themeTimer.get(); }
+    // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
+    static int32_t buttonFaceColour();
 
     // The three buttons.
     void btnSave_Click();
@@ -210,7 +223,6 @@ private:
     void applyFormFont();
     void changeFormFont(const QFont& font, const QColor& colour);
     void coverScrollBar(double rightEdge);
-    void setThemeShade(int red, int green, int blue);
     void setIconImages(const QString& shade);
     void setCheck(QCheckBox* box, double value);
     void setIndex(QComboBox* list, double value);
