@@ -8,6 +8,7 @@
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/QtDisplayMetrics.h"
 #include "platform/linux/QtFileDialogs.h"
+#include "platform/linux/QtFontDialogs.h"
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTimers.h"
@@ -102,8 +103,9 @@ int Main(const QString& argument)
 
         platform::XdgAutostart autostart(folders);
         platform::QtFileDialogs fileDialogs;
+        platform::QtFontDialogs fontDialogs;
         Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
-                            fileDialogs, QCoreApplication::applicationFilePath() },
+                            fileDialogs, fontDialogs, QCoreApplication::applicationFilePath() },
             argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
         platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });

@@ -71,7 +71,9 @@ void Program::main_routine()
             });
         // The preferences window is loaded hidden once the widget is on the screen, so the
         // widget appears as fast as it would without it.
-        m_ctx.services.cairo.afterNextFrame([this] {
+        m_ctx.services.cairo.afterNextFrame([this, alive = std::weak_ptr<int>(m_alive)] {
+            if (alive.expired())
+                return; // the program itself went first
             if (m_windows.widgetHost && !m_ctx.services.cairo.endRequested())
                 m_lifecycle.loadPrefsWindow();
         });

@@ -5,6 +5,7 @@
 #include "state/Context.h"
 
 #include <QString>
+#include <memory>
 
 namespace platform {
 class InstanceBus;
@@ -44,6 +45,8 @@ private:
     Windows m_windows;
     Lifecycle m_lifecycle;
     QString m_argument;
+    // Expires with the program, so work it left for later never runs on a program gone.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     platform::InstanceBus* m_instanceBus;
 };
 

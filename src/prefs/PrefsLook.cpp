@@ -3,7 +3,9 @@
 #include "platform/Timer.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
+#include "support/ErrorReport.h"
 #include "support/FileTests.h"
+#include "support/FontSelection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <cmath>
 
 namespace ambrel {
 namespace {
@@ -174,6 +177,73 @@ void tovinPrefs::setIconImages(const QString& shade)
                 (pressed ? t.pressed : t.picture)->setPixmap(QPixmap(file));
         }
     }
+}
+
+namespace {
+
+// A stored italic flag: "True" or "False" in any letter case, or a number (not 0 is true).
+bool readBoolean(const QString& text)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        throw support::ProcedureError(13, QStringLiteral("Type mismatch"));
+    return number != 0;
+}
+
+} // namespace
+
+void tovinPrefs::btnPrefsFont_Click()
+{
+    m_ctx.trap(tail("btnPrefsFont_Click"), [&] {
+        enableSave();
+        SettingsRecord& s = m_ctx.g.settings;
+        support::FontSelection font;
+        font.name = s.prefsFont;
+        font.size = static_cast<int16_t>(std::nearbyint(fNumber(s, &SettingsRecord::prefsFontSize)));
+        font.italic = readBoolean(s.prefsFontItalics);
+        font.colour = static_cast<int32_t>(fNumber(s, &SettingsRecord::prefsFontColour));
+
+        const bool picked = support::fDialogFont(
+            m_ctx.services.fontDialogs, font, window()->logicalDpiY() > 0 ? window()->logicalDpiY() : 96);
+        if (picked && font.name.isEmpty())
+            font.name = QStringLiteral("times new roman");
+        const QColor colour(font.colour & 0xFF, (font.colour >> 8) & 0xFF, (font.colour >> 16) & 0xFF);
+        if (picked && !font.name.isEmpty())
+            changeFormFont(font.name, font.size, font.italic, colour);
+
+        // Stored after a cancel too, with the values unchanged.
+        s.prefsFont = font.name;
+        s.prefsFontSize = QString::number(font.size);
+        s.prefsFontItalics = font.italic ? QStringLiteral("True") : QStringLiteral("False");
+        s.prefsFontColour = QString::number(font.colour);
+        if (support::fFExists(m_ctx.g.gblSettingsFile)) {
+            m_ctx.write(&SettingsRecord::prefsFont);
+            m_ctx.write(&SettingsRecord::prefsFontSize);
+            m_ctx.write(&SettingsRecord::prefsFontItalics);
+            // The font button has always spelt this key with a capital; keys match without
+            // regard to case, so an existing key keeps its own spelling.
+            QString colourKey = settingKey(&SettingsRecord::prefsFontColour);
+            colourKey[0] = colourKey[0].toUpper();
+            m_ctx.writeKey(colourKey, s.prefsFontColour);
+        }
+
+        const QString shownName = font.name.isEmpty() ? QStringLiteral("arial") : font.name;
+        QFont own(shownName);
+        if (font.size > 0)
+            own.setPointSize(font.size);
+        own.setItalic(font.italic);
+        txtPrefsFont->setText(shownName);
+        txtPrefsFont->setFont(own);
+        QPalette palette = txtPrefsFont->palette();
+        palette.setColor(QPalette::Text, colour);
+        txtPrefsFont->setPalette(palette);
+        txtPrefsFontSize->setText(QString::number(font.size));
+    });
 }
 
 void tovinPrefs::DestroyToolTip()

@@ -477,14 +477,13 @@ void tovinPrefs::fillPositionFields(bool withTooltips)
 void tovinPrefs::applyFormFont()
 {
     const SettingsRecord& s = m_ctx.g.settings;
-    QFont font(s.prefsFont);
-    font.setPointSizeF(fNumber(s, &SettingsRecord::prefsFontSize));
-    font.setItalic(s.prefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     const int colour = static_cast<int>(fNumber(s, &SettingsRecord::prefsFontColour));
-    changeFormFont(font, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    changeFormFont(s.prefsFont, std::round(fNumber(s, &SettingsRecord::prefsFontSize)),
+        s.prefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
+        QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
 }
 
-void tovinPrefs::changeFormFont(const QFont& font, const QColor& colour)
+void tovinPrefs::changeFormFont(const QString& name, double size, bool italic, const QColor& colour)
 {
     // Every text-bearing control takes the font; all but the command buttons its colour.
     const auto controls = m_form->findChildren<QWidget*>();
@@ -495,6 +494,12 @@ void tovinPrefs::changeFormFont(const QFont& font, const QColor& colour)
             || qobject_cast<QGroupBox*>(control) || qobject_cast<QPlainTextEdit*>(control);
         if (!textBearing || (qobject_cast<QLabel*>(control) && !static_cast<QLabel*>(control)->pixmap().isNull()))
             continue;
+        QFont font = control->font();
+        if (!name.isEmpty())
+            font.setFamily(name);
+        if (size > 0)
+            font.setPointSizeF(size);
+        font.setItalic(italic);
         control->setFont(font);
         if (!button) {
             QPalette palette = control->palette();
@@ -542,6 +547,7 @@ void tovinPrefs::connectHandlers()
         [this] { pickFile(txtDefaultEditor, "btnDefaultEditor_Click"); });
 
     QObject::connect(btnSave, &QPushButton::clicked, btnSave, [this] { btnSave_Click(); });
+    QObject::connect(btnPrefsFont, &QPushButton::clicked, btnPrefsFont, [this] { btnPrefsFont_Click(); });
     QObject::connect(btnCancel, &QPushButton::clicked, btnCancel, [this] { btnCancel_Click(); });
     QObject::connect(btnHelp, &QPushButton::clicked, btnHelp, [this] { btnHelp_Click(); });
 

@@ -96,6 +96,13 @@ public:
     // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
     static int32_t buttonFaceColour();
 
+    // The font button: runs the font dialog on the stored font, stores the four font keys at
+    // once (after a cancel too) and applies a chosen font to the whole window.
+    void btnPrefsFont_Click();
+    // Applies a font to every text-bearing control: name and size only when given (an empty
+    // name, a size of 0 leave them), italic always, and the colour to all but the buttons.
+    void changeFormFont(const QString& name, double size, bool italic, const QColor& colour);
+
     // The three buttons.
     void btnSave_Click();
     void btnCancel_Click();
@@ -221,7 +228,6 @@ private:
     cwTovin* face() const;
     void fillPositionFields(bool withTooltips);
     void applyFormFont();
-    void changeFormFont(const QFont& font, const QColor& colour);
     void coverScrollBar(double rightEdge);
     void setIconImages(const QString& shade);
     void setCheck(QCheckBox* box, double value);

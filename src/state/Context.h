@@ -15,6 +15,7 @@ namespace platform {
 class Autostart;
 class DisplayMetrics;
 class FileDialogs;
+class FontDialogs;
 class MessageBoxes;
 class Shell;
 class Sounds;
@@ -35,6 +36,7 @@ struct Services {
     QString programFolder;
     platform::Autostart& autostart;
     platform::FileDialogs& fileDialogs;
+    platform::FontDialogs& fontDialogs;
     // The program itself, as the start-at-login entry starts it.
     QString programPath;
 };

@@ -17,7 +17,7 @@ protected:
     void startListening(const QString& argument = {})
     {
         program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
-                                                        dataFolder, autostart, fileDialogs, programPath },
+                                                        dataFolder, autostart, fileDialogs, fontDialogs, programPath },
             argument, &bus);
         program->main_routine();
     }
@@ -39,7 +39,7 @@ protected:
         fw::Framework otherCairo(otherTimers, display);
         RecordingShell otherShell;
         ambrel::Program other({ otherCairo, boxes, otherShell, sounds, display, folders, dataFolder, autostart,
-                                  fileDialogs, programPath },
+                                  fileDialogs, fontDialogs, programPath },
             QStringLiteral("unhide"), &otherBus);
         other.main_routine();
         EXPECT_TRUE(otherCairo.endRequested());

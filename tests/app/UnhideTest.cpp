@@ -147,7 +147,7 @@ TEST_F(Unhide, SecondCopyWithUnhideShowsTheRunningWidget)
         fw::Framework otherCairo(otherTimers, display);
         RecordingShell otherShell;
         ambrel::Program other({ otherCairo, boxes, otherShell, sounds, display, folders, dataFolder, autostart,
-                                  fileDialogs, programPath },
+                                  fileDialogs, fontDialogs, programPath },
             QStringLiteral("unhide"));
         other.main_routine();
         EXPECT_TRUE(otherCairo.endRequested());

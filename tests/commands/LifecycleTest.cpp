@@ -133,7 +133,7 @@ TEST_F(LifecycleActions, FirstStartOpensThePreferencesOnlyOnce)
     processEvents();
     writeSettings("");
     program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
-                                                    dataFolder, autostart, fileDialogs, programPath },
+                                                    dataFolder, autostart, fileDialogs, fontDialogs, programPath },
         QString());
     FakePrefsWindow& prefs = installPrefsWindow();
     // The start builds its windows anew but keeps a preferences window that exists.

@@ -3,6 +3,7 @@
 #include "platform/Autostart.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FileDialogs.h"
+#include "platform/FontDialogs.h"
 #include "platform/InstanceBus.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
@@ -133,6 +134,23 @@ public:
     }
     std::vector<Asked> asked;
     std::deque<std::optional<QString>> answers;
+};
+
+// Answers font dialogs from a queue (cancel when it is empty) and records the font each
+// one started on.
+class ScriptedFontDialogs final : public platform::FontDialogs {
+public:
+    std::optional<QFont> chooseFont(const QFont& initial) override
+    {
+        asked.push_back(initial);
+        if (answers.empty())
+            return std::nullopt;
+        const QFont answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<QFont> asked;
+    std::deque<QFont> answers;
 };
 
 class FakeSpecialFolders final : public platform::SpecialFolders {

@@ -30,7 +30,7 @@ ProgramFixture::~ProgramFixture()
 void ProgramFixture::start(const QString& argument)
 {
     program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
-                                                    dataFolder, autostart, fileDialogs, programPath },
+                                                    dataFolder, autostart, fileDialogs, fontDialogs, programPath },
         argument);
     program->main_routine();
     // The widget draws its first frame, after which the preferences window is loaded hidden.

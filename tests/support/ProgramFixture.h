@@ -102,6 +102,7 @@ protected:
     FakeSpecialFolders folders;
     RecordingAutostart autostart;
     ScriptedFileDialogs fileDialogs;
+    ScriptedFontDialogs fontDialogs;
     QString programPath = QStringLiteral("/opt/my apps/ambrel");
     QString dataFolder = QStringLiteral(AMBREL_DATA_DIR);
     std::unique_ptr<fw::Framework> cairo;

@@ -1,0 +1,79 @@
+#include "prefs/tovinPrefs.h"
+#include "support/ProgramFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace testsupport;
+using ambrel::tovinPrefs;
+
+namespace {
+
+class PrefsFont : public ProgramFixture {
+protected:
+    tovinPrefs* startWith(const QByteArray& keyLines)
+    {
+        writeSettings("firstTimeRun=false\n" + keyLines);
+        start();
+        tovinPrefs* prefs = showPrefs();
+        if (prefs)
+            prefs->btnSave->setEnabled(false);
+        return prefs;
+    }
+};
+
+TEST_F(PrefsFont, ChosenFontIsAppliedAndItsFourKeysStoredAtOnce)
+{
+    tovinPrefs* prefs = startWith("prefsFontColour=255\n");
+    ASSERT_NE(prefs, nullptr);
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPointSizeF(10.5);
+    fontDialogs.answers.push_back(chosen);
+    prefs->btnPrefsFont->click();
+    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_EQ(fileKey("prefsFont"), "DejaVu Sans");
+    EXPECT_EQ(fileKey("prefsFontSize"), "10");
+    EXPECT_EQ(fileKey("prefsFontItalics"), "False");
+    // The key that was there keeps its spelling: keys match without regard to case.
+    EXPECT_EQ(settingsBytes().count("ontColour="), 1) << settingsBytes().constData();
+    EXPECT_EQ(fileKey("prefsFontColour"), "255");
+    EXPECT_EQ(prefs->txtPrefsFont->text(), "DejaVu Sans");
+    EXPECT_EQ(prefs->txtPrefsFont->font().family(), "DejaVu Sans");
+    EXPECT_EQ(prefs->txtPrefsFontSize->text(), "10");
+    // Every text-bearing control takes the font; the buttons do not take the colour.
+    EXPECT_EQ(prefs->lblAsterix->font().family(), "DejaVu Sans");
+    EXPECT_EQ(prefs->lblAsterix->font().pointSize(), 10);
+    EXPECT_EQ(prefs->lblAsterix->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_NE(prefs->btnSave->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+}
+
+TEST_F(PrefsFont, CancelChangesNoControlButStillStoresTheKeysAndEnablesSave)
+{
+    tovinPrefs* prefs = startWith("prefsFont=DejaVu Serif\nprefsFontSize=9\nprefsFontItalics=true\n");
+    ASSERT_NE(prefs, nullptr);
+    const QFont before = prefs->lblAsterix->font();
+    QFile::remove(settingsFile());
+    writeSettings("firstTimeRun=false\n"); // the keys are absent from the file now
+    prefs->btnPrefsFont->click();
+    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_EQ(prefs->lblAsterix->font(), before);
+    EXPECT_EQ(fileKey("prefsFont"), "DejaVu Serif");
+    EXPECT_EQ(fileKey("prefsFontSize"), "9");
+    EXPECT_EQ(fileKey("prefsFontItalics"), "True");
+    // A new colour key is spelt as the font button always has.
+    EXPECT_TRUE(settingsBytes().contains("\nPrefsFontColour=0\n")) << settingsBytes().constData();
+}
+
+TEST_F(PrefsFont, EmptyNameAndSizeChangeOnlyItalicAndColour)
+{
+    tovinPrefs* prefs = startWith("prefsFont=DejaVu Serif\nprefsFontSize=9\n");
+    ASSERT_NE(prefs, nullptr);
+    prefs->changeFormFont(QString(), 0, true, QColor(0, 0, 255));
+    EXPECT_EQ(prefs->lblAsterix->font().family(), "DejaVu Serif");
+    EXPECT_EQ(prefs->lblAsterix->font().pointSize(), 9);
+    EXPECT_TRUE(prefs->lblAsterix->font().italic());
+    EXPECT_EQ(prefs->lblAsterix->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+} // namespace
