@@ -249,6 +249,35 @@ prefs)
     wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Alt+C did not close"
     kill -0 "$pid" || fail "the widget ended"
     ;;
+hidpi)
+    # At a pixel ratio of 2 the face is drawn from its large picture: its detail is finer
+    # than the ordinary picture enlarged. At 1.5 it is placed and drawn where it belongs.
+    shoot() { # scale crop-geometry output
+        QT_SCALE_FACTOR=$1 "$program" >"$work/ambrel.log" 2>&1 &
+        local p=$!
+        xdotool search --sync --onlyvisible --name "^tovin Widget$" >/dev/null || fail "no widget at ratio $1"
+        sleep 1.5
+        import -window root -crop "$2" +repage "$3"
+        kill -TERM "$p"
+        wait "$p" || fail "the widget at ratio $1 did not end cleanly"
+    }
+    detail() { # mean difference between neighbouring pixels across the picture
+        convert "$1" -colorspace Gray \( +clone -roll +1+0 \) -compose difference -composite -format '%[fx:mean]' info:
+    }
+    # The face's picture at zoom 0.25: 142.5 pixels from (203.75, 156.75) of a window at (200, 150).
+    shoot 1 143x143+204+157 "$work/ratio1.png"
+    shoot 2 286x286+408+314 "$work/ratio2.png"
+    convert "$work/ratio1.png" -filter Triangle -resize 200% "$work/enlarged.png"
+    sharp=$(detail "$work/ratio2.png")
+    soft=$(detail "$work/enlarged.png")
+    awk -v a="$sharp" -v b="$soft" 'BEGIN { exit !(a > 1.25 * b) }' ||
+        fail "the face at ratio 2 is no sharper than the ordinary picture enlarged ($sharp against $soft)"
+    QT_SCALE_FACTOR=1.5 "$program" >"$work/ambrel.log" 2>&1 &
+    pid=$!
+    win=$(xdotool search --sync --onlyvisible --name "^tovin Widget$" | head -n 1) || fail "no widget at ratio 1.5"
+    wait_for 5 '[ "$(red_at $((cx * 3 / 2)) $((cy * 3 / 2)))" -gt 100 ]' || fail "the face is not drawn at ratio 1.5"
+    [ "$(window_position "$win")" = "300 225" ] || fail "window at $(window_position "$win") at ratio 1.5"
+    ;;
 *)
     fail "unknown scenario"
     ;;
