@@ -264,9 +264,12 @@ hidpi)
     detail() { # mean difference between neighbouring pixels across the picture
         convert "$1" -colorspace Gray \( +clone -roll +1+0 \) -compose difference -composite -format '%[fx:mean]' info:
     }
-    # The face's picture at zoom 0.25: 142.5 pixels from (203.75, 156.75) of a window at (200, 150).
-    shoot 1 143x143+204+157 "$work/ratio1.png"
-    shoot 2 286x286+408+314 "$work/ratio2.png"
+    # At full size the face is 570 pixels from (215, 177) of a window at (200, 150): more than
+    # the ordinary picture holds at twice the pixels. A part of its dial, at both ratios:
+    printf 'gaugeSize=100\n' >>"$settings"
+    shoot 1 150x150+315+277 "$work/ratio1.png"
+    shoot 2 300x300+630+554 "$work/ratio2.png"
+    sed -i '/^gaugeSize=/d' "$settings"
     convert "$work/ratio1.png" -filter Triangle -resize 200% "$work/enlarged.png"
     sharp=$(detail "$work/ratio2.png")
     soft=$(detail "$work/enlarged.png")
