@@ -1,11 +1,13 @@
 // The window's look: its colour themes with their tab pictures, and its plain tooltips.
 #include "platform/MessageBoxes.h"
 #include "platform/Timer.h"
+#include "prefs/EventHooks.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
 #include "support/FontSelection.h"
+#include "support/ToolTips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,7 +250,78 @@ void tovinPrefs::btnPrefsFont_Click()
 
 void tovinPrefs::DestroyToolTip()
 {
-    // No balloon window is made yet, so there is none to take down.
+    m_ctx.trap(tail("DestroyToolTip"), [&] {
+        if (m_toolTips)
+            m_toolTips->DestroyToolTip();
+    });
+}
+
+void tovinPrefs::hookBalloons()
+{
+    enum Gate { Balloons, Tooltips };
+    struct Balloon {
+        QWidget* control;
+        Gate gate;
+        QString title;
+        QString text;
+    };
+    auto frame = [this](const char* key) -> QWidget* { return tab(QString::fromLatin1(key))->frame; };
+    auto inner = [this](const char* key) -> QWidget* { return tab(QString::fromLatin1(key))->inner; };
+    const QString general = QStringLiteral("The General Panel contains the most important user-configurable items "
+                                           "required for the program to operate correctly.");
+    const QString config = QStringLiteral("The configuration panel is the location for optional configuration items. "
+                                          "These items change how tovin operates, configure them to suit your needs "
+                                          "and your mode of operation.");
+    const QString fonts = QStringLiteral("The font chosen here is used for this preferences window only, since the "
+                                         "widget itself shows no text. A small font of about 8 points fits its "
+                                         "controls best.");
+    const QString sounds = QStringLiteral("This panel configures the sounds of the program. Some of its animations "
+                                          "have sounds of their own.");
+    const QString position = QStringLiteral("This tab allows you to determine the X and Y positioning of your widget "
+                                            "in landscape and portrait screen modes. Best left well alone unless you "
+                                            "use Linux on a tablet.");
+    const QString development = QStringLiteral("This tab contains elements that will assist in debugging and "
+                                               "developing this program further. ");
+    const QString window = QStringLiteral("Opacity and the window level are unusual settings for a Linux desktop "
+                                          "program. They are carried over from an earlier widget of the same name "
+                                          "and kept as an experiment.");
+    const Balloon balloons[] = {
+        { frame("general"), Balloons, QStringLiteral("Help on Essential Configuration"), general },
+        { inner("general"), Balloons, QStringLiteral("Help on Essential Configuration"), general },
+        { frame("config"), Tooltips, QStringLiteral("Help on Configuration"), config },
+        { inner("config"), Tooltips, QStringLiteral("Help on Configuration"), config },
+        { frame("fonts"), Balloons, QStringLiteral("Help on Setting the Fonts"), fonts },
+        { inner("fonts"), Balloons, QStringLiteral("Help on Setting the Fonts"), fonts },
+        { frame("sounds"), Tooltips, QStringLiteral("Help on Configuring Sounds"), sounds },
+        { inner("sounds"), Tooltips, QStringLiteral("Help on Configuring Sounds"), sounds },
+        { frame("position"), Tooltips, QStringLiteral("Help on Tablet Positioning"), position },
+        { inner("position"), Balloons, QStringLiteral("Help on Tablet Positioning"), position },
+        { frame("development"), Balloons, QStringLiteral("Help on the Development Tab"), development },
+        { inner("development"), Balloons, QStringLiteral("Help on the Development Tab"), development },
+        { frame("window"), Tooltips, QStringLiteral("Help on the Quirk-Mode Window Options"), window },
+        { inner("window"), Tooltips, QStringLiteral("Help on the Quirk-Mode Window Options"), window },
+        { frame("about"), Tooltips, QStringLiteral("Help on the About Tab"),
+            QStringLiteral("The About tab tells you all about this program and how it was made.") },
+        { chkEnableResizing, Tooltips, QStringLiteral("Help on Resizing"),
+            QStringLiteral("This allows you to resize the whole prefs window by dragging the bottom right corner of "
+                           "the window. It provides an alternative method of supporting high DPI screens.") },
+        { txtPrefsFontCurrentSize, Balloons, QStringLiteral("Help on Setting the Font size Dynamically"),
+            QStringLiteral("This is a read-only text box. It displays the current font as set when dynamic form "
+                           "resizing is enabled. Drag the right hand corner of the window downward and the form will "
+                           "auto-resize. This text box will display the resized font currently in operation for "
+                           "informational purposes only.") },
+    };
+    for (const Balloon& b : balloons) {
+        b.control->setMouseTracking(true);
+        m_hooks->on(b.control, QEvent::MouseMove, [this, b](QEvent*) {
+            const SettingsRecord& s = m_ctx.g.settings;
+            const QString& gate = b.gate == Balloons ? s.enableBalloonTooltips : s.enableTooltips;
+            if (gate == QLatin1String("1"))
+                m_toolTips->CreateToolTip(b.control, b.text, 1, b.title, -1, -1, false, true, 50, 600, 7500);
+            // Taken here, so a move over an inner frame never asks for its outer frame's tip too.
+            return true;
+        });
+    }
 }
 
 void tovinPrefs::setPrefsTooltips()

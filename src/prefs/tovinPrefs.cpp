@@ -15,6 +15,7 @@
 #include "state/Twips.h"
 #include "support/FileTests.h"
 #include "support/TextFiles.h"
+#include "support/ToolTips.h"
 #include "support/WebAddresses.h"
 #include "widget/cwAbout.h"
 #include "widget/cwTovin.h"
@@ -145,6 +146,7 @@ tovinPrefs::tovinPrefs(Context& ctx, Windows& windows, Lifecycle& lifecycle, std
         [this] { m_ctx.trap(tail("positionTimer_Timer"), [&] { m_lifecycle.writePrefsPosition(); }); });
     m_themeTimer = m_ctx.services.cairo.createTimer(10000);
     m_themeTimer->onTick([this] { themeTimer_Timer(); });
+    m_toolTips = std::make_unique<support::ToolTips>(m_ctx.services.cairo.timers());
     buildWindow();
 }
 
@@ -152,6 +154,7 @@ tovinPrefs::~tovinPrefs()
 {
     m_positionTimer.reset();
     m_themeTimer.reset();
+    m_toolTips.reset();
     releaseWindows();
 }
 
@@ -200,6 +203,7 @@ void tovinPrefs::buildWindow()
     buildPages();
     buildButtonsAndMenu();
     connectHandlers();
+    hookBalloons();
 }
 
 void tovinPrefs::buildTabStrip()

@@ -27,6 +27,9 @@ class QWidget;
 namespace platform {
 class Timer;
 }
+namespace support {
+class ToolTips;
+}
 
 namespace ambrel {
 
@@ -93,6 +96,8 @@ public:
     void mnuAuto_Click();
     void themeTimer_Timer();
     platform::Timer* themeTimer() const { return m_themeTimer.get(); }
+    // The balloon tooltips of the frames and of two controls.
+    support::ToolTips& toolTips() const { return *m_toolTips; }
     // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
     static int32_t buttonFaceColour();
 
@@ -230,6 +235,7 @@ private:
     void applyFormFont();
     void coverScrollBar(double rightEdge);
     void setIconImages(const QString& shade);
+    void hookBalloons();
     void setCheck(QCheckBox* box, double value);
     void setIndex(QComboBox* list, double value);
     void setSlider(QSlider* slider, double value);
@@ -250,6 +256,7 @@ private:
     std::unique_ptr<QMenu> m_popup;
     std::unique_ptr<platform::Timer> m_positionTimer;
     std::unique_ptr<platform::Timer> m_themeTimer;
+    std::unique_ptr<support::ToolTips> m_toolTips;
     std::array<Tab, 8> m_tabs;
 
     bool m_prefsLoaded = false;

@@ -48,6 +48,7 @@ public:
     int FormCount() const { return m_formCount; }
 
     std::unique_ptr<platform::Timer> createTimer(int intervalMs) { return m_timers.createTimer(intervalMs); }
+    platform::TimerFactory& timers() { return m_timers; }
 
     // Left and top of the display list's entry (1 = the primary screen).
     QPoint displayTopLeft(int index) const;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace platform {
+
+class Timer;
+class TimerFactory;
+
+// A balloon-shaped tip for one control: a title beside an information icon, the text under
+// it (line breaks kept), shown after a delay while the mouse rests on the control and taken
+// down after the time shown. It never takes the focus.
+class BalloonTip final : public QWidget {
+public:
+    struct Look {
+        QString title;
+        QString text;
+        bool informationIcon = true;
+        bool centred = false;
+        QColor textColour; // invalid: the desktop's
+        QColor backColour; // invalid: the desktop's
+    };
+
+    BalloonTip(QWidget* control, Look look, int delayMs, int shownMs, TimerFactory& timers);
+    ~BalloonTip() override;
+
+    QWidget* control() const { return m_control; }
+    const Look& look() const { return m_look; }
+    platform::Timer* delayTimer() const { return m_delay.get(); }
+    platform::Timer* shownTimer() const { return m_shown.get(); }
+
+    // The mouse moved over the control: the tip shows once it has rested for the delay.
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void popUp();
+    QSize layoutSize() const;
+    QPainterPath outline() const;
+
+    QWidget* m_control;
+    Look m_look;
+    std::unique_ptr<platform::Timer> m_delay;
+    std::unique_ptr<platform::Timer> m_shown;
+};
+
+} // namespace platform
