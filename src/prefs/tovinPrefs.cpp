@@ -552,6 +552,7 @@ void tovinPrefs::connectHandlers()
 
     QObject::connect(btnSave, &QPushButton::clicked, btnSave, [this] { btnSave_Click(); });
     QObject::connect(btnPrefsFont, &QPushButton::clicked, btnPrefsFont, [this] { btnPrefsFont_Click(); });
+    QObject::connect(chkEnableResizing, &QCheckBox::clicked, chkEnableResizing, [this] { chkEnableResizing_Click(); });
     QObject::connect(btnCancel, &QPushButton::clicked, btnCancel, [this] { btnCancel_Click(); });
     QObject::connect(btnHelp, &QPushButton::clicked, btnHelp, [this] { btnHelp_Click(); });
 
@@ -963,6 +964,7 @@ void tovinPrefs::setframeHeights()
         const QSize about = tab(QStringLiteral("about"))->frame->size();
         for (Tab& t : m_tabs)
             t.frame->resize(about);
+        SaveSizes();
     });
 }
 
@@ -1075,8 +1077,15 @@ void tovinPrefs::Form_Resize()
         return;
     m_resizing = true;
     m_ctx.trap(tail("Form_Resize"), [&] {
-        if (m_form->isMinimized() || m_form->isMaximized() || m_prefsResizingEnabled)
+        if (m_form->isMinimized() || m_form->isMaximized())
             return;
+        if (m_prefsResizingEnabled) {
+            // The design proportion holds: the height the user chose decides the width.
+            setWidth(Height() / (11055.0 / 9090.0));
+            ResizeControls();
+            loadHigherResImages();
+            return;
+        }
         // The width is fixed; a few twips of rounding either way are let be.
         const double width = Width();
         if (width > kWindowWidth)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QColor;
@@ -107,6 +108,21 @@ public:
     // Applies a font to every text-bearing control: name and size only when given (an empty
     // name, a size of 0 leave them), italic always, and the colour to all but the buttons.
     void changeFormFont(const QString& name, double size, bool italic, const QColor& colour);
+
+    // Corner resizing, switched on the About tab: the window keeps its design proportion and
+    // every control is moved, sized and given a font size in proportion to the layout
+    // recorded when it was switched on.
+    void chkEnableResizing_Click();
+    void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
+    struct ControlPosition {
+        QWidget* control = nullptr;
+        double left = 0, top = 0, width = 0, height = 0; // 0 size: placed by its frame's grid
+        double fontSize = 0;
+        bool placed = false;
+    };
+    const std::vector<ControlPosition>& controlPositions() const { return m_controlPositions; }
 
     // The three buttons.
     void btnSave_Click();
@@ -266,6 +282,9 @@ private:
     // Set while the controls are filled from the settings, so a failure names its step.
     int m_line = 0;
     bool m_resizing = false;
+    std::vector<ControlPosition> m_controlPositions;
+    double m_savedScaleWidth = 0;
+    double m_savedScaleHeight = 0;
 };
 
 } // namespace ambrel

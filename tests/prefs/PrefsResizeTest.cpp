@@ -1,0 +1,89 @@
+#include "commands/Windows.h"
+#include "prefs/tovinPrefs.h"
+#include "support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace testsupport;
+using ambrel::tovinPrefs;
+
+namespace {
+
+class PrefsResize : public ProgramFixture {
+protected:
+    tovinPrefs* startResizable()
+    {
+        writeSettings("firstTimeRun=false\nlastSelectedTab=about\n");
+        start();
+        tovinPrefs* prefs = showPrefs();
+        if (prefs)
+            prefs->chkEnableResizing->click();
+        return prefs;
+    }
+};
+
+TEST_F(PrefsResize, EveryControlFollowsTheRecordedLayoutInTheDesignProportion)
+{
+    tovinPrefs* prefs = startResizable();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_TRUE(prefs->prefsResizingEnabled());
+    EXPECT_EQ(prefs->chkEnableResizing->text(), "Disable Corner Resizing");
+    EXPECT_FALSE(prefs->txtPrefsFontCurrentSize->isHidden());
+    QWidget* window = prefs->window();
+    const QSize design = window->size();
+    const QRect help = prefs->btnHelp->geometry();
+    const double font = prefs->btnHelp->font().pointSizeF();
+    const QRect picture = prefs->tab(QStringLiteral("position"))->picture->geometry();
+
+    // The user drags the window 1.2 times as high: the width follows the proportion.
+    window->resize(design.width(), qRound(design.height() * 1.2));
+    EXPECT_NEAR(prefs->Width(), prefs->Height() * 9090.0 / 11055.0, 15);
+    const double x = window->width() / double(design.width());
+    const double y = window->height() / double(design.height());
+    EXPECT_NEAR(prefs->btnHelp->x(), help.x() * x, 1);
+    EXPECT_NEAR(prefs->btnHelp->y(), help.y() * y, 1);
+    EXPECT_NEAR(prefs->btnHelp->width(), help.width() * x, 1);
+    EXPECT_NEAR(prefs->btnHelp->font().pointSizeF(), font * y, 0.05);
+    // Pictures stay square.
+    const QRect scaled = prefs->tab(QStringLiteral("position"))->picture->geometry();
+    EXPECT_EQ(scaled.width(), scaled.height());
+    EXPECT_NEAR(scaled.width(), picture.width() * x, 1);
+    // The current font size shows the factor applied to the box's own scaled font.
+    EXPECT_NEAR(prefs->txtPrefsFontCurrentSize->text().toDouble(),
+        y * prefs->txtPrefsFontCurrentSize->font().pointSizeF(), 0.01);
+
+    // The same size again gives the same layout, whatever came between.
+    const QRect atOnePointTwo = prefs->btnHelp->geometry();
+    window->resize(design.width(), qRound(design.height() * 1.7));
+    window->resize(design.width(), qRound(design.height() * 1.2));
+    EXPECT_EQ(prefs->btnHelp->geometry(), atOnePointTwo);
+
+    // Dragging only the width snaps it back to the proportion.
+    const int width = window->width();
+    window->resize(width + 200, window->height());
+    EXPECT_EQ(window->width(), width);
+}
+
+TEST_F(PrefsResize, SwitchedOffTheWindowLoadsAgainInItsFixedLayoutOnTheAboutTab)
+{
+    tovinPrefs* prefs = startResizable();
+    ASSERT_NE(prefs, nullptr);
+    prefs->window()->resize(prefs->window()->width(), prefs->window()->height() * 2);
+    prefs->chkEnableResizing->click();
+    processEvents();
+    tovinPrefs* again = prefsWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, prefs);
+    EXPECT_TRUE(again->IsVisible());
+    EXPECT_FALSE(again->prefsResizingEnabled());
+    EXPECT_NEAR(again->Width(), 9090, 15);
+    EXPECT_TRUE(again->tab(QStringLiteral("about"))->frame->isVisible());
+    EXPECT_TRUE(again->chkEnableResizing->isVisible());
+    EXPECT_FALSE(again->lblAsterix->isVisible());
+}
+
+} // namespace
