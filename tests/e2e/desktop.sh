@@ -281,6 +281,38 @@ hidpi)
     wait_for 5 '[ "$(red_at $((cx * 3 / 2)) $((cy * 3 / 2)))" -gt 100 ]' || fail "the face is not drawn at ratio 1.5"
     [ "$(window_position "$win")" = "300 225" ] || fail "window at $(window_position "$win") at ratio 1.5"
     ;;
+prefs-look)
+    # The preferences window's balloon help, its theme menu and its corner resizing.
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
+    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    # An empty part of the General frame: its balloon shows after a moment's rest.
+    shown() { xdotool search --onlyvisible --class ambrel 2>/dev/null | wc -l; }
+    before=$(shown)
+    xdotool mousemove $((X + 400)) $((Y + 250)) sleep 0.1 mousemove $((X + 402)) $((Y + 251))
+    wait_for 3 '[ "$(shown)" -gt "$before" ]' || fail "no balloon over the General frame"
+    # The window's own menu, from its background: Theme Colours, then Light Theme Enable.
+    xdotool mousemove $((X + 300)) $((Y + 82)) sleep 0.2 click 3
+    sleep 0.6
+    xdotool key Down sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Right sleep 0.3 key Return
+    wait_for 5 '[ "$(key skinTheme)" = "light" ]' || fail "the theme menu did not store skinTheme=light"
+    [ "$(red_at $((X + 300)) $((Y + 82)))" = 240 ] || fail "the window is not light: $(red_at $((X + 300)) $((Y + 82)))"
+    # Corner resizing, switched on from the About tab, keeps the window's proportion.
+    xdotool mousemove $((X + 550)) $((Y + 34)) sleep 0.2 click 1
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    xdotool mousemove $((X + 260)) $((Y + HEIGHT - 18)) sleep 0.2 click 1
+    sleep 0.3
+    xdotool windowsize "$prefs" "$WIDTH" $((HEIGHT * 3 / 2))
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    expected=$((HEIGHT * 9090 / 11055))
+    [ $((WIDTH - expected)) -le 2 ] && [ $((expected - WIDTH)) -le 2 ] ||
+        fail "resized to ${WIDTH}x${HEIGHT}, not in proportion (width $expected)"
+    ;;
 *)
     fail "unknown scenario"
     ;;
