@@ -42,6 +42,16 @@ start_widget() {
     wait_for 5 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face is not drawn"
 }
 
+# "Widget Preferences" from the menu: the window in $prefs, its place and size in X, Y,
+# WIDTH and HEIGHT.
+open_prefs() {
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
+    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
+    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+}
+
 # The face centre at the default size (zoom 0.25) of a window at (200, 150).
 cx=275 cy=228
 
@@ -222,11 +232,7 @@ prefs)
     # The preferences from the menu: a tab picture switches the tab and is remembered, the
     # lock acts on the widget at once, Alt+S saves it and Alt+C closes the window.
     start_widget
-    xdotool mousemove $cx $cy sleep 0.2 click 3
-    sleep 0.7
-    xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
-    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
-    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    open_prefs
     general_height=$HEIGHT
     # The Position tab's picture: 4410 + 160 + 300 twips across, 510 down, 15 twips a pixel.
     xdotool mousemove $((X + 325)) $((Y + 34)) sleep 0.2 click 1
@@ -284,11 +290,7 @@ hidpi)
 prefs-look)
     # The preferences window's balloon help, its theme menu and its corner resizing.
     start_widget
-    xdotool mousemove $cx $cy sleep 0.2 click 3
-    sleep 0.7
-    xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
-    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
-    eval "$(xdotool getwindowgeometry --shell "$prefs")"
+    open_prefs
     # An empty part of the General frame: its balloon shows after a moment's rest.
     shown() { xdotool search --onlyvisible --class ambrel 2>/dev/null | wc -l; }
     before=$(shown)
