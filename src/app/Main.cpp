@@ -108,7 +108,12 @@ int Main(const QString& argument)
                             fileDialogs, fontDialogs, QCoreApplication::applicationFilePath() },
             argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
-        platform::onPoliteTermination([&program] { program.lifecycle().Form_Unload(); });
+        platform::onPoliteTermination([&program, &messageBoxes] {
+            // A message box may be waiting: it closes, its procedure finishes, and only then
+            // is every window unloaded.
+            messageBoxes.closeAll();
+            platform::runAtOuterLoop([&program] { program.lifecycle().Form_Unload(); });
+        });
         program.main_routine();
         exitCode = cairo.messageLoop();
     });

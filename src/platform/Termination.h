@@ -9,4 +9,9 @@ namespace platform {
 // before it ends.
 void onPoliteTermination(std::function<void()> handler);
 
+// Runs the task once control is back in the event loop the program was in when it started
+// waiting, never inside a loop a modal window opened meanwhile: a task that unloads every
+// window must not pull them from under a procedure that is still waiting for a message box.
+void runAtOuterLoop(std::function<void()> task);
+
 } // namespace platform

@@ -49,7 +49,9 @@ constexpr std::array<SettingDefinition, 38> kTable { {
     { "prefsFontColour", &R::prefsFontColour, "0", true, 0, 16777215 },
     { "windowLevel", &R::windowLevel, "1", true, -kAny, kAny },
     { "preventDragging", &R::preventDragging, "0", true, -kAny, kAny },
-    { "opacity", &R::opacity, "100", true, 0, 100 },
+    // Percent, as far down as the opacity slider goes: a face stored below that, or as no
+    // number at all, would be drawn fully transparent and could never be found again.
+    { "opacity", &R::opacity, "100", true, 20, 100 },
     { "widgetHidden", &R::widgetHidden, "0", false, -kAny, kAny },
     { "hidingTime", &R::hidingTime, "0", true, -kAny, kAny },
     { "ignoreMouse", &R::ignoreMouse, "0", true, -kAny, kAny },

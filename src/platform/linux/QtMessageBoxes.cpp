@@ -1,12 +1,23 @@
 #include "platform/linux/QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
 namespace platform {
 
+void QtMessageBoxes::closeAll()
+{
+    m_ending = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            box->reject();
+}
+
 MessageAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
 {
+    if (m_ending)
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     QMessageBox box;
     box.setText(request.text);
     box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);

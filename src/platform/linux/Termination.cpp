@@ -19,7 +19,30 @@ void writeSignal(int)
     [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
+// Runs its task when it is deleted. Deferred deletion waits for the event loop level it was
+// asked from to be left, unlike a timer, which any nested loop serves.
+class DeferredTask final : public QObject {
+public:
+    explicit DeferredTask(std::function<void()> task)
+        : m_task(std::move(task))
+    {
+    }
+    ~DeferredTask() override
+    {
+        if (m_task)
+            m_task();
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
 } // namespace
+
+void runAtOuterLoop(std::function<void()> task)
+{
+    (new DeferredTask(std::move(task)))->deleteLater();
+}
 
 void onPoliteTermination(std::function<void()> handler)
 {
