@@ -20,13 +20,14 @@ declare -A cases=(
     [values]="gauge-size-text opacity-500 font-size-2000 window-level-7 hiding-time-9"
     [places]="form-x-huge form-y-minus-1e300 landscape-offset-1e300"
     [every-key]="every-key-text every-key-1e300 every-key-minus-1e300"
+    [opacity]="opacity-text opacity-minus-1e300"
     [kinds]="folder named-pipe link-to-dev-zero dangling-link dangling-link-no-folder"
     [access]="read-only-file read-only-folder read-only-folder-no-file"
     [disk]="full-disk"
     [leftovers]="stale-lock stale-saving"
     [data]="no-face-picture no-about-picture no-sounds no-help-page no-tab-pictures no-about-text"
 )
-group_order="content encodings values places every-key kinds access disk leftovers data"
+group_order="content encodings values places every-key opacity kinds access disk leftovers data"
 
 # ---------------------------------------------------------------------------------------
 # The surroundings: a mount namespace of its own for the full disk, a virtual screen.
@@ -437,7 +438,7 @@ setup_landscape_offset_1e300() { value_case 'widgetLandscape=1\nlandscapeHoffset
 every_key() { # value
     printf '[Software\\Ambrel]\n' >"$settings"
     for k in $record_keys; do
-        # The opacity is left out: one that reads as 0 or less hides the face.
+        # The opacity has cases of its own.
         [ "$k" = opacity ] || printf '%s=%s\n' "$k" "$1" >>"$settings"
     done
     boxes=0-1
@@ -445,6 +446,12 @@ every_key() { # value
 setup_every_key_text() { every_key abc; }
 setup_every_key_1e300() { every_key 1e300; }
 setup_every_key_minus_1e300() { every_key -1e300; }
+# An opacity that is no number reads as 0, and so does one far below the range: the face is
+# then drawn fully transparent, that is not at all, and with nothing drawn the widget takes
+# no click either, so it can be neither seen nor reached with the mouse. The preferences'
+# slider, which goes from 20 to 100, cannot show such a value either.
+setup_opacity_text() { value_case 'opacity=abc\n'; place="200 150"; }
+setup_opacity_minus_1e300() { value_case 'opacity=-1e300\n'; place="200 150"; }
 # A settings path that is no regular file: one message, the defaults, nothing written there.
 setup_folder() {
     mkdir "$settings"
