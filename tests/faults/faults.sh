@@ -26,8 +26,9 @@ declare -A cases=(
     [disk]="full-disk"
     [leftovers]="stale-lock stale-saving"
     [data]="no-face-picture no-about-picture no-sounds no-help-page no-tab-pictures no-about-text"
+    [kill-during-message]="kill-during-file-message kill-during-value-message kill-during-menu-message"
 )
-group_order="content encodings values places every-key opacity kinds access disk leftovers data"
+group_order="content encodings values places every-key opacity kinds access disk leftovers data kill-during-message"
 
 # ---------------------------------------------------------------------------------------
 # The surroundings: a mount namespace of its own for the full disk, a virtual screen.
@@ -126,6 +127,7 @@ run_one() {
     # added at the end; same: every byte; none: not a regular file, the case looks itself
     file=kept
     as=me # me, or user: an unprivileged user
+    end_at_box=no # yes: SIGTERM while the first message box is open
     prog=$program
     "setup_${name//-/_}"
     [ "$file" = none ] || [ -L "$settings" ] || cp -p "$settings" "$case_dir/before"
@@ -154,6 +156,10 @@ run_one() {
         box=$(message_box)
         if [ -n "$box" ]; then
             seen=$((seen + 1))
+            if [ "$end_at_box" = yes ]; then
+                end_with_box_open
+                return
+            fi
             close_box "$box"
             last_box=$step
             continue
@@ -245,6 +251,18 @@ end_politely() {
     status=$(exit_status)
     [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM (exit $status)"
     trap - EXIT
+}
+
+end_with_box_open() {
+    sleep 0.5
+    kill -TERM $pid
+    wait_for 150 '! kill -0 $pid 2>/dev/null' || fail "the program did not end on SIGTERM with a message box open"
+    local status
+    status=$(exit_status)
+    [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM with a message box open (exit $status)"
+    trap - EXIT
+    check_files
+    echo "ended cleanly with the message box open"
 }
 
 # The file as lines of UTF-8 that end with LF, less the keys the program writes.
@@ -625,6 +643,31 @@ open_preferences() {
 act_no_tab_pictures() { open_preferences; }
 setup_no_about_text() { data_tree resources/txt/about.txt; }
 act_no_about_text() { open_preferences; }
+
+# SIGTERM while a message box is open ends the program as cleanly as at any other time.
+setup_kill_during_file_message() {
+    mkfifo "$settings"
+    end_at_box=yes boxes=1 file=none
+}
+# The message of the hidden preferences window (here: its slider cannot show opacity=500)
+# is shown from inside tovinPrefs::Load, and the box runs an event loop of its own. SIGTERM
+# is handled in that loop: Form_Unload unloads every window, and the deletions it leaves
+# for later (hideAndDeleteLater of the preferences form, the deferred release of the
+# windows) are carried out by the box's loop too, before the box returns into Load. Load
+# then goes on with adjustPrefsTheme, and setThemeShade reads the palette of the deleted
+# form: the program dies of SIGSEGV instead of ending with exit status 0.
+setup_kill_during_value_message() {
+    printf "$usual"'opacity=500\n' >"$settings"
+    end_at_box=yes boxes=1
+}
+setup_kill_during_menu_message() { data_tree help/help.html; }
+act_kill_during_menu_message() {
+    menu Down Down Down Down Down Down Right Down Down Down Down Return
+    wait_for 50 '[ -n "$(message_box)" ]' || fail "no message about the missing help page"
+    seen=$((seen + 1))
+    end_with_box_open
+    exit 0
+}
 
 # ---------------------------------------------------------------------------------------
 
