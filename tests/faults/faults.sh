@@ -7,6 +7,8 @@
 #
 # Usage: faults.sh GROUP PATH-TO-AMBREL   runs one group of cases, or "all" of them, and ends
 #                                         with "faults: N cases, N passed, N skipped (...)"
+#        faults.sh stress PATH-TO-AMBREL  the running widget dragged and resized while copies
+#                                         started as "ambrel unhide" write to the same file
 set -euo pipefail
 
 group=$1
@@ -31,7 +33,8 @@ declare -A cases=(
 group_order="content encodings values places every-key opacity kinds access disk leftovers data kill-during-message"
 
 # ---------------------------------------------------------------------------------------
-# The surroundings: a mount namespace of its own for the full disk, a virtual screen.
+# The surroundings: a mount namespace of its own for the full disk, a virtual screen, a
+# session bus of its own for the stress test.
 
 if [ "$group" != one ] && [ -z "${FAULTS_NAMESPACE:-}" ]; then
     export FAULTS_NAMESPACE=none
@@ -66,8 +69,14 @@ if [ -z "${FAULTS_INSIDE_X:-}" ]; then
     rm -rf "$x_dir"
     exit $status
 fi
-# The program must never meet the session bus of whoever runs the tests.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/ambrel-faults-bus
+if [ "$group" = stress ] && [ -z "${FAULTS_OWN_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
+    # Each unhide copy then asks the running widget over the bus at once, so the widget
+    # reads and removes the request while the drags and the wheel write beside it.
+    export FAULTS_OWN_BUS=1
+    exec dbus-run-session -- "$self" "$@"
+fi
+# Without a bus of the tests' own the program must never meet the bus of whoever runs them.
+[ -n "${FAULTS_OWN_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/ambrel-faults-bus
 
 screen_w=1920 screen_h=1080
 section='[Software\Ambrel]'
@@ -670,10 +679,131 @@ act_kill_during_menu_message() {
 }
 
 # ---------------------------------------------------------------------------------------
+# The stress test: one running widget, dragged and resized without pause, while copies
+# started as "ambrel unhide" one after the other write their request and ask it to look.
+
+stress() {
+    work=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; [ -n "${FAULTS_KEEP:-}" ] || rm -rf "$work"' EXIT
+    export XDG_CONFIG_HOME=$work/config
+    settings=$XDG_CONFIG_HOME/Ambrel/settings.ini
+    mkdir -p "$XDG_CONFIG_HOME/Ambrel"
+    printf "$usual"'enableTooltips=0\n' >"$settings"
+    name=stress case_dir=$work
+    stress_fail() { echo "FAIL (stress): $*" >&2; echo "--- settings.ini" >&2; cat "$settings" >&2; exit 1; }
+    skey() { sed -n "s/^$1=//p" "$settings" | head -n 1; }
+
+    "$program" >"$work/widget.log" 2>&1 &
+    local widget=$!
+    local win
+    win=$(xdotool search --sync --onlyvisible --name '^tovin Widget' | head -n 1) || stress_fail "no widget window"
+    wait_for 100 '[ "$(skey lastSelectedTab)" = general ]' || stress_fail "the widget did not finish its start"
+
+    # The copies: one after the other, as many as fit in a minute, at most 1000.
+    local copies_limit=1000 seconds=60
+    local deadline=$((SECONDS + seconds))
+    (
+        for i in $(seq $copies_limit); do
+            [ $SECONDS -lt $deadline ] || break
+            status=0
+            timeout -k 5 30 "$program" unhide >>"$work/copies.log" 2>&1 || status=$?
+            echo "$status" >>"$work/copies"
+        done
+    ) &
+    local copier=$!
+
+    # The drags and the wheel, until the copies are done. The face's centre lies at
+    # 301 x zoom, 313 x zoom from the window's corner; the wheel changes the size by 2 a step.
+    # A copy stores its own place only where the stored one is still what it read, which
+    # is where the widget stands: after every drag, the file holds the window's place.
+    local drags=0 steps=0 grow=5 shrink=4 x y size
+    # The size as a whole number: the wheel's sizes are sums of steps of 0.02 and may carry
+    # a rounding error.
+    size_now() { skey gaugeSize | awk '{ printf "%d", $1 + 0.5 }'; }
+    file_holds_place() {
+        read -r x y _ _ < <(geometry "$win")
+        [ "$(skey maximiseFormX)" = " $x" ] && [ "$(skey maximiseFormY)" = " $y" ]
+    }
+    RANDOM=2024
+    # Which way the wheel turns the size: one step down, and see.
+    read -r x y _ _ < <(geometry "$win")
+    xdotool mousemove $((x + 75)) $((y + 78)) sleep 0.2 keydown ctrl click 5 keyup ctrl
+    wait_for 50 '[ -n "$(skey gaugeSize)" ]' || stress_fail "the wheel did not store gaugeSize"
+    [ "$(size_now)" -gt 25 ] || { grow=4 shrink=5; }
+    steps=1
+    while kill -0 $copier 2>/dev/null; do
+        # Nothing but a drag moves the widget, so the place is still the one stored after
+        # the last drag, whatever the copies did meanwhile.
+        wait_for 5 file_holds_place ||
+            stress_fail "before drag $((drags + 1)) the file holds ($(skey maximiseFormX), $(skey maximiseFormY)), the window stands at ($x, $y)"
+        size=$(size_now)
+        local cx=$((x + 301 * size / 100)) cy=$((y + 313 * size / 100))
+        local tx=$((150 + RANDOM % 700)) ty=$((150 + RANDOM % 400))
+        xdotool mousemove $cx $cy sleep 0.03 mousedown 1 sleep 0.03 mousemove $(((cx + tx) / 2)) $(((cy + ty) / 2)) \
+            sleep 0.03 mousemove $tx $ty sleep 0.03 mouseup 1
+        drags=$((drags + 1))
+        wait_for 30 file_holds_place ||
+            stress_fail "after drag $drags the file holds ($(skey maximiseFormX), $(skey maximiseFormY)), the window stands at ($x, $y)"
+        # One to three wheel steps, towards the middle of the sizes from 10 to 60.
+        local button=$grow
+        if [ "$size" -gt 60 ] || { [ "$size" -gt 10 ] && [ $((RANDOM % 2)) = 0 ]; }; then button=$shrink; fi
+        for _ in $(seq $((1 + RANDOM % 3))); do
+            xdotool keydown ctrl click $button keyup ctrl
+            steps=$((steps + 1))
+        done
+        kill -0 $widget 2>/dev/null || stress_fail "the widget ended"
+    done
+    wait $copier || true
+    local started failed
+    started=$(wc -l <"$work/copies")
+    failed=$(grep -cvx 0 "$work/copies" || true)
+    echo "stress: $started copies started, $drags drags, $steps wheel steps"
+    [ "$failed" -eq 0 ] || stress_fail "$failed copies did not exit 0: $(sort "$work/copies" | uniq -c | tr '\n' ' ')"
+    [ "$started" -ge 50 ] || stress_fail "only $started copies started"
+
+    # No request lost: the last one is taken and removed.
+    wait_for 70 '! grep -q "^unhide=" "$settings"' || stress_fail "the unhide request stayed in the file"
+    kill -0 $widget 2>/dev/null || stress_fail "the widget ended"
+
+    # The file holds the widget's last place and size.
+    sleep 0.5
+    file_holds_place ||
+        stress_fail "the file holds ($(skey maximiseFormX), $(skey maximiseFormY)), the window stands at ($x, $y)"
+    size=$(skey gaugeSize)
+    local fw
+    read -r _ _ fw _ < <(bright_box "$x" "$y" 800 800)
+    # The picture is 570 pixels across at 100 %.
+    local expected
+    expected=$(awk -v size="$size" 'BEGIN { printf "%d", 570 * size / 100 + 0.5 }')
+    [ $((fw - expected)) -le 3 ] && [ $((expected - fw)) -le 3 ] ||
+        stress_fail "the face is $fw pixels across; gaugeSize=$size makes $expected"
+
+    # The file parses: sections, keys and blank lines only, each key once.
+    local odd
+    odd=$(grep -vnE '^(\[[^]]*\]|[A-Za-z][A-Za-z0-9]*=.*|)$' "$settings" || true)
+    [ -z "$odd" ] || stress_fail "lines that are no section, key or blank line: $odd"
+    [ "$(grep -c '^\[' "$settings")" -eq 1 ] || stress_fail "more than one section"
+    local twice
+    twice=$(grep -oE '^[A-Za-z0-9]+=' "$settings" | sort | uniq -d)
+    [ -z "$twice" ] || stress_fail "keys written twice: $twice"
+
+    kill -TERM $widget
+    local status=0
+    wait $widget || status=$?
+    [ $status -eq 0 ] || stress_fail "the widget did not end cleanly on SIGTERM (exit $status)"
+    [ "$(skey maximiseFormX)" = " $x" ] && [ "$(skey maximiseFormY)" = " $y" ] || stress_fail "the place changed on the way out"
+    echo "stress: passed; the widget ended at ($x, $y), gaugeSize=$size"
+}
+
+# ---------------------------------------------------------------------------------------
 
 case "$group" in
 one)
     run_one "$3"
+    exit 0
+    ;;
+stress)
+    stress
     exit 0
     ;;
 all) run_groups=$group_order ;;
