@@ -841,3 +841,5 @@ if [ ${#reasons[@]} -gt 0 ]; then
 fi
 echo "$summary"
 [ ${#failures[@]} -eq 0 ] || { echo "failed: ${failures[*]}" >&2; exit 1; }
+# A group that could not run at all here is a skip, not a pass.
+[ "$skipped" -lt "$total" ] || exit 77
