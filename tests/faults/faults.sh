@@ -660,11 +660,12 @@ setup_kill_during_file_message() {
 }
 # The message of the hidden preferences window (here: its slider cannot show opacity=500)
 # is shown from inside tovinPrefs::Load, and the box runs an event loop of its own. SIGTERM
-# is handled in that loop: Form_Unload unloads every window, and the deletions it leaves
-# for later (hideAndDeleteLater of the preferences form, the deferred release of the
-# windows) are carried out by the box's loop too, before the box returns into Load. Load
-# then goes on with adjustPrefsTheme, and setThemeShade reads the palette of the deleted
-# form: the program dies of SIGSEGV instead of ending with exit status 0.
+# is handled in that loop: Form_Unload unloads every window, and tovinPrefs::Unload lets go
+# of the preferences form (releaseWindows: its pointer is null from then on, the form is
+# deleted later). When the box returns, Load goes on with adjustPrefsTheme, and
+# setThemeShade calls palette() on window(), now a null pointer: the program dies of
+# SIGSEGV (UBSan: "member call on null pointer of type 'struct QWidget'" at
+# PrefsLook.cpp:43) instead of ending with exit status 0.
 setup_kill_during_value_message() {
     printf "$usual"'opacity=500\n' >"$settings"
     end_at_box=yes boxes=1
