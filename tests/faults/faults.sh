@@ -473,10 +473,9 @@ every_key() { # value
 setup_every_key_text() { every_key abc; }
 setup_every_key_1e300() { every_key 1e300; }
 setup_every_key_minus_1e300() { every_key -1e300; }
-# An opacity that is no number reads as 0, and so does one far below the range: the face is
-# then drawn fully transparent, that is not at all, and with nothing drawn the widget takes
-# no click either, so it can be neither seen nor reached with the mouse. The preferences'
-# slider, which goes from 20 to 100, cannot show such a value either.
+# An opacity that is no number, or far below the range, must still leave the face drawn:
+# taken as 0 it would be fully transparent, take no click, and be neither seen nor reached
+# with the mouse. The preferences' slider goes from 20 to 100.
 setup_opacity_text() { value_case 'opacity=abc\n'; place="200 150"; }
 setup_opacity_minus_1e300() { value_case 'opacity=-1e300\n'; place="200 150"; }
 # A settings path that is no regular file: one message, the defaults, nothing written there.
@@ -659,12 +658,11 @@ setup_kill_during_file_message() {
     end_at_box=yes boxes=1 file=none
 }
 # The message of the hidden preferences window (here: its slider cannot show opacity=500)
-# is shown from inside tovinPrefs::Load, and the box runs an event loop of its own. SIGTERM
-# is handled in that loop: Form_Unload unloads every window, and the deletions it leaves
-# for later (hideAndDeleteLater of the preferences form, the deferred release of the
-# windows) are carried out by the box's loop too, before the box returns into Load. Load
-# then goes on with adjustPrefsTheme, and setThemeShade reads the palette of the deleted
-# form: the program dies of SIGSEGV instead of ending with exit status 0.
+# is shown from inside tovinPrefs::Load, and the box runs an event loop of its own, where
+# SIGTERM arrives. Unloading the windows right there would let go of the preferences form
+# under Load's feet: once the box returned, Load would go on with adjustPrefsTheme, and
+# setThemeShade would call palette() on a null form (SIGSEGV) instead of the program
+# ending with exit status 0.
 setup_kill_during_value_message() {
     printf "$usual"'opacity=500\n' >"$settings"
     end_at_box=yes boxes=1
