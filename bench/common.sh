@@ -4,7 +4,7 @@
 cd "$(dirname "$0")/.."
 if [ -z "${BENCH_INSIDE_X:-}" ]; then
     export BENCH_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$@"
 fi
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME

@@ -8,7 +8,7 @@ program=$2
 
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     export E2E_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -13,7 +13,7 @@ app_id=io.github.ambrel_widgets.Ambrel
 
 if [ -z "${INSTALL_INSIDE_X:-}" ]; then
     export INSTALL_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
