@@ -221,7 +221,6 @@ void tovinPrefs::buildTabStrip()
         t.button->setLineWidth(1);
 
         const QString stem = QLatin1String(t.stem);
-        const int pictureTop = t.key == QLatin1String("general") ? g.pictureTop : g.pictureTop;
         t.picture = new QLabel(t.button);
         t.pressed = new QLabel(t.button);
         for (QLabel* picture : { t.picture, t.pressed }) {
@@ -230,11 +229,11 @@ void tovinPrefs::buildTabStrip()
         }
         t.picture->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1.png").arg(stem)));
         t.pressed->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1-clicked.png").arg(stem)));
-        t.picture->setGeometry(toPixelsX(g.pictureLeft), toPixelsY(pictureTop), toPixelsX(kPicture),
-            toPixelsY(stem == QLatin1String("sounds") ? kPicture : kPicture));
+        t.picture->setGeometry(
+            toPixelsX(g.pictureLeft), toPixelsY(g.pictureTop), toPixelsX(kPicture), toPixelsY(kPicture));
         // The General pressed picture lies 15 twips lower.
-        t.pressed->setGeometry(toPixelsX(g.pictureLeft), toPixelsY(pictureTop + (i == 0 ? 15 : 0)), toPixelsX(kPicture),
-            toPixelsY(kPicture));
+        t.pressed->setGeometry(toPixelsX(g.pictureLeft), toPixelsY(g.pictureTop + (i == 0 ? 15 : 0)),
+            toPixelsX(kPicture), toPixelsY(kPicture));
         t.pressed->hide();
         // Keyboard users reach the pictures with Tab and the arrows, and press them with
         // Space or Enter.
@@ -982,14 +981,13 @@ void tovinPrefs::positionPrefsFramesButtons()
             t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
         }
         placeButtonRow(tab(QStringLiteral("general"))->frame);
-        coverScrollBar(rightEdge);
+        coverScrollBar();
     });
 }
 
-void tovinPrefs::coverScrollBar(double rightEdge)
+void tovinPrefs::coverScrollBar()
 {
     // The cover lies over the About text's scroll bar, 420 twips wide.
-    Q_UNUSED(rightEdge);
     QScrollBar* bar = txtAboutText->verticalScrollBar();
     QGroupBox* about = tab(QStringLiteral("about"))->frame;
     about->layout()->activate();

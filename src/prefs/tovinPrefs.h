@@ -249,7 +249,7 @@ private:
     cwTovin* face() const;
     void fillPositionFields(bool withTooltips);
     void applyFormFont();
-    void coverScrollBar(double rightEdge);
+    void coverScrollBar();
     void setIconImages(const QString& shade);
     void hookBalloons();
     void setCheck(QCheckBox* box, double value);
