@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -44,7 +45,8 @@ private:
     QSize layoutSize() const;
     QPainterPath outline() const;
 
-    QWidget* m_control;
+    // The control may go first; the tip then only forgets it.
+    QPointer<QWidget> m_control;
     Look m_look;
     std::unique_ptr<platform::Timer> m_delay;
     std::unique_ptr<platform::Timer> m_shown;

@@ -113,6 +113,9 @@ TEST(ToolTips, OnlyAnotherControlTextOrTitleMakesANewWindow)
     // With the window gone, the same request makes one again.
     tips.CreateToolTip(&b, QStringLiteral("text"), 1, QStringLiteral("another"), -1, -1, false, true, 50, 600, 7500);
     EXPECT_EQ(tips.windowsMade(), 4);
+    // The windows taken down go once events run; their timers must go before this test's.
+    tips.DestroyToolTip();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
