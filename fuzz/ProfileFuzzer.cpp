@@ -352,9 +352,10 @@ void checkWriteOfValue(const Text& before, const Text& after, const QString& sec
         }
         return QByteArray("\n");
     }();
-    // A last line without a line end gains one when a line is appended after it.
+    // A last line without a line end gains one when a line is appended after it (and only
+    // then: the same bytes may also stand as a whole line earlier in the text).
     if (!wb.empty() && lb.back().end == lb.back().contentEnd && wa.size() > wb.size()
-        && wa[wb.size() - 1] == wb.back() + eol)
+        && after.body.startsWith(before.body + eol) && wa[wb.size() - 1] == wb.back() + eol)
         wb.back() = wa[wb.size() - 1];
 
     size_t same = 0;
