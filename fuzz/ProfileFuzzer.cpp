@@ -488,10 +488,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         keys.push_back(pair.key);
     QString section = choose.pick(sections);
     QString key = choose.pick(keys);
+    // A short name from the input's own text; a character is never cut in half, since no
+    // caller could hand the store half of one.
+    const auto shortName = [&] {
+        QString name = valueFrom(choose, data, size).left(12);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+        return name;
+    };
     if (choose.below(16) == 0)
-        key = valueFrom(choose, data, size).left(12);
+        key = shortName();
     if (choose.below(16) == 0)
-        section = valueFrom(choose, data, size).left(12);
+        section = shortName();
     const QString value = valueFrom(choose, data, size);
 
     const std::optional<QString> problem = PrivateProfile::problem(g_file);
