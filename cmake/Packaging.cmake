@@ -8,6 +8,7 @@ set(AMBREL_RELEASE_DATE 2026-12-13)
 # The program looks for its data in ../share/ambrel beside its own folder, so these two stay
 # fixed relative to the prefix rather than follow GNUInstallDirs' choices.
 install(TARGETS ambrel RUNTIME DESTINATION bin)
+install(TARGETS ambrel_multimedia LIBRARY DESTINATION lib/ambrel)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources ${PROJECT_SOURCE_DIR}/help DESTINATION share/ambrel)
 
 set(packaging_in ${PROJECT_SOURCE_DIR}/packaging)

@@ -38,6 +38,11 @@ wait_for() { # seconds, condition
 check_layout() {
     local prefix=$1
     [ -x "$prefix/bin/ambrel" ] || fail "no program in $prefix/bin"
+    # The audio stack is a module of its own, loaded on the first sound, not at start.
+    [ -s "$prefix/lib/ambrel/ambrel-multimedia.so" ] || fail "no sound module in $prefix/lib/ambrel"
+    readelf -d "$prefix/bin/ambrel" | grep -q 'NEEDED.*libQt6Multimedia' && fail "the program itself needs Qt Multimedia"
+    readelf -d "$prefix/lib/ambrel/ambrel-multimedia.so" | grep -q 'NEEDED.*libQt6Multimedia' ||
+        fail "the sound module does not need Qt Multimedia"
     for file in share/ambrel/resources/images/Ambrel.png share/ambrel/resources/images/about.png \
         share/ambrel/help/help.html share/applications/$app_id.desktop \
         share/metainfo/$app_id.metainfo.xml share/man/man1/ambrel.1 \

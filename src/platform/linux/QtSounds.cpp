@@ -1,28 +1,43 @@
 #include "platform/linux/QtSounds.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace platform {
 
-QtSounds::QtSounds() = default;
-
-QtSounds::~QtSounds()
+QtSounds::QtSounds(QStringList modulePaths)
+    : m_modulePaths(std::move(modulePaths))
 {
-    qDeleteAll(m_effects);
+}
+
+// The module stays loaded to the end of the program: the player is deleted first.
+QtSounds::~QtSounds() = default;
+
+QStringList QtSounds::defaultModulePaths()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    return { dir + QStringLiteral("/ambrel-multimedia.so"), dir + QStringLiteral("/../lib/ambrel/ambrel-multimedia.so") };
 }
 
 void QtSounds::play(const QString& wavFile)
 {
-    QSoundEffect*& effect = m_effects[wavFile];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(wavFile));
+    if (!m_tried) {
+        m_tried = true;
+        using Make = Sounds* (*)();
+        for (const QString& path : m_modulePaths) {
+            if (!QFileInfo(path).isFile())
+                continue;
+            QLibrary module(path);
+            if (const auto make = reinterpret_cast<Make>(module.resolve("ambrelMultimediaSounds"))) {
+                m_player.reset(make());
+                break;
+            }
+            qWarning("Sounds are off: %s", qPrintable(module.errorString()));
+        }
     }
-    // Without an audio device the effect reports an error and stays silent.
-    if (effect->status() == QSoundEffect::Error)
-        return;
-    effect->play();
+    if (m_player)
+        m_player->play(wavFile);
 }
 
 } // namespace platform

@@ -2,23 +2,33 @@
 
 #include "platform/Sounds.h"
 
-#include <QHash>
+#include <QString>
+#include <QStringList>
 #include <memory>
-
-class QSoundEffect;
 
 namespace platform {
 
-// Plays WAV files through Qt Multimedia. The audio system is only touched on the first
-// sound, so a program that plays none pays nothing for it.
+// Plays WAV files through Qt Multimedia, which lives in a module of its own
+// (ambrel-multimedia.so) loaded on the first sound: a widget that plays none never loads
+// the audio stack, and starts without it. A module that is missing or does not load is
+// silence, as a missing audio device is.
 class QtSounds final : public Sounds {
 public:
-    QtSounds();
+    // Where the module is looked for, in order; by default beside the program (the build
+    // tree, a copied folder) and in ../lib/ambrel (installed).
+    explicit QtSounds(QStringList modulePaths = defaultModulePaths());
     ~QtSounds() override;
     void play(const QString& wavFile) override;
 
+    // Whether a module has been loaded; for tests.
+    bool loaded() const { return m_player != nullptr; }
+
+    static QStringList defaultModulePaths();
+
 private:
-    QHash<QString, QSoundEffect*> m_effects;
+    QStringList m_modulePaths;
+    bool m_tried = false;
+    std::unique_ptr<Sounds> m_player;
 };
 
 } // namespace platform

@@ -733,6 +733,22 @@ QString PrivateProfile::read(const QString& section, const QString& key, const Q
     return lookup(Document(loaded.bytes), trimBlanks(section), trimBlanks(key)).value_or(QString());
 }
 
+QStringList PrivateProfile::readMany(const QString& section, const QStringList& keys, const QString& file)
+{
+    QStringList values;
+    values.reserve(keys.size());
+    const Loaded loaded = load(file);
+    if (loaded.state != Loaded::State::Read) {
+        values.resize(keys.size());
+        return values;
+    }
+    const Document document(loaded.bytes);
+    const QString name = trimBlanks(section);
+    for (const QString& key : keys)
+        values.append(lookup(document, name, trimBlanks(key)).value_or(QString()));
+    return values;
+}
+
 bool PrivateProfile::write(
     const QString& section, const QString& key, const std::optional<QString>& value, const QString& file)
 {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -77,6 +78,8 @@ public:
     };
 
     static QString read(const QString& section, const QString& key, const QString& file);
+    // What read() returns for each key, in the keys' order, from one read of the file.
+    static QStringList readMany(const QString& section, const QStringList& keys, const QString& file);
 
     // Returns false when the file could not be written; the old file is then untouched.
     static bool write(

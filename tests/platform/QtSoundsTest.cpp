@@ -1,0 +1,54 @@
+#include "platform/linux/QtSounds.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether this process has the audio stack's Qt library mapped.
+bool multimediaMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+const QString kModule = QStringLiteral(AMBREL_MULTIMEDIA_MODULE);
+
+// A module that is missing or is no library is silence; the first one that loads plays.
+TEST(QtSounds, loadsTheFirstModuleThatLoadsOnTheFirstSoundOnly)
+{
+    QTemporaryDir dir;
+    const QString notALibrary = dir.filePath(QStringLiteral("ambrel-multimedia.so"));
+    QFile file(notALibrary);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a library\n");
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("missing.so"));
+    const QString wav = dir.filePath(QStringLiteral("none.wav")); // silence either way
+
+    struct Case {
+        const char* name;
+        QStringList paths;
+        bool loads;
+    };
+    const Case cases[] = {
+        { "nothing there", { missing }, false },
+        { "not a library", { notALibrary }, false },
+        { "the module after a broken one", { missing, notALibrary, kModule }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::QtSounds sounds(c.paths);
+        EXPECT_FALSE(sounds.loaded());
+        if (!c.loads)
+            EXPECT_FALSE(multimediaMapped());
+        sounds.play(wav);
+        EXPECT_EQ(sounds.loaded(), c.loads);
+        sounds.play(wav); // a second sound neither loads again nor fails
+        EXPECT_EQ(sounds.loaded(), c.loads);
+    }
+    EXPECT_TRUE(multimediaMapped());
+}
+
+} // namespace
