@@ -62,20 +62,22 @@ void Program::main_routine()
             m_lifecycle.makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
-        // A second copy's question runs the settings timer's tick now, and only while that
-        // timer runs, as its own ticks do.
-        if (m_instanceBus)
-            m_instanceBus->listen([this] {
-                if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
-                    settingsTimer_Timer();
-            });
-        // The preferences window is loaded hidden once the widget is on the screen, so the
-        // widget appears as fast as it would without it.
+        // The session bus and the preferences window (loaded hidden) wait until the widget
+        // is on the screen, so the widget appears as fast as it would without them. Until
+        // then a second copy's question is found by the settings timer's tick.
         m_ctx.services.cairo.afterNextFrame([this, alive = std::weak_ptr<int>(m_alive)] {
             if (alive.expired())
                 return; // the program itself went first
-            if (m_windows.widgetHost && !m_ctx.services.cairo.endRequested())
-                m_lifecycle.loadPrefsWindow();
+            if (!m_windows.widgetHost || m_ctx.services.cairo.endRequested())
+                return;
+            // A second copy's question runs the settings timer's tick now, and only while
+            // that timer runs, as its own ticks do.
+            if (m_instanceBus)
+                m_instanceBus->listen([this] {
+                    if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
+                        settingsTimer_Timer();
+                });
+            m_lifecycle.loadPrefsWindow();
         });
     });
 }
