@@ -51,10 +51,17 @@ void readSettingsFile(Context& ctx, const QString& section, const QString& file)
     ctx.trap(QStringLiteral("readSettingsFile of Module common2"), [&] {
         if (!support::fFExists(file))
             return;
+        // One read of the file for every key, not one per key.
+        QStringList keys;
+        for (const SettingDefinition& row : settingsTable())
+            if (row.readFromFile)
+                keys.append(QLatin1String(row.key));
+        const QStringList values = platform::PrivateProfile::readMany(section, keys, file);
         SettingsRecord& record = ctx.g.settings;
+        qsizetype next = 0;
         for (const SettingDefinition& row : settingsTable()) {
             if (row.readFromFile)
-                record.*row.field = ctx.fGetINISetting(section, QLatin1String(row.key), file);
+                record.*row.field = values[next++];
             else
                 record.*row.field = QString::fromLatin1(row.defaultValue);
         }
