@@ -9,7 +9,8 @@
 //                                             end the program and wait until its face is gone
 //   bench_watch wait X Y SECONDS             until the face is drawn (exit 1 on time-out)
 //   bench_watch idle PID SECONDS             processor seconds, wake-ups a second, repaints
-//   bench_watch drag PID X Y MOVES           processor ms and repaints of a drag of MOVES moves
+//   bench_watch drag PID X Y MOVES           processor ms, repaints and window moves of a drag
+//                                             of MOVES mouse moves
 //   bench_watch key KEYSYM TITLE             press a key; time of the last drawing of the
 //                                             burst on the window called TITLE
 //   bench_watch click X Y TITLE              the same for a mouse click at (X, Y)
@@ -73,11 +74,19 @@ public:
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
         if (auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr)) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
                 watch(children[i]);
+                if (auto* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, children[i]), nullptr)) {
+                    m_geometry[children[i]] = { g->x, g->y, g->width, g->height };
+                    free(g);
+                }
+            }
             free(tree);
         }
+        // A new Damage object reports the whole of a shown window once: nothing was drawn.
         sync();
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c))
+            free(event);
     }
 
     ~Screen() { xcb_disconnect(m_c); }
@@ -184,6 +193,9 @@ public:
         return found;
     }
 
+    // Windows moved whole (not drawn by their program) since the start.
+    int moves = 0;
+
     // Sends what is queued and waits until the server has carried it out.
     void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
@@ -199,21 +211,55 @@ private:
     {
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
-            watch(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
+            auto* notify = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            watch(notify->window);
+            m_geometry[notify->window] = { notify->x, notify->y, notify->width, notify->height };
             xcb_flush(m_c);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            auto* notify = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+            if (m_debug)
+                std::fprintf(stderr, "%.1f configure 0x%x %d,%d %dx%d\n", msSince(m_begin), notify->window, notify->x,
+                    notify->y, notify->width, notify->height);
+            // A window moved whole: the server copies its contents to the new place and
+            // reports that as damage of the whole window. The client drew nothing.
+            const Geometry now { notify->x, notify->y, notify->width, notify->height };
+            auto known = m_geometry.find(notify->window);
+            if (known != m_geometry.end() && known->second.width == now.width && known->second.height == now.height
+                && (known->second.x != now.x || known->second.y != now.y))
+                m_moved[notify->window] = true;
+            m_geometry[notify->window] = now;
         } else if (type == m_damageEvent) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (m_debug)
+                std::fprintf(stderr, "%.1f damage 0x%x level %d area %d,%d %dx%d\n", msSince(m_begin), notify->drawable,
+                    notify->level, notify->area.x, notify->area.y, notify->area.width, notify->area.height);
             // One drawing request may damage several rectangles; the high bit of the level
             // says more of the same request follow, so only the last one is counted.
-            if (!(notify->level & 0x80))
-                return Drawing { notify->drawable, Clock::now() };
+            if (notify->level & 0x80)
+                return std::nullopt;
+            if (m_moved[notify->drawable] && notify->area.x == 0 && notify->area.y == 0
+                && notify->area.width == notify->geometry.width && notify->area.height == notify->geometry.height) {
+                m_moved[notify->drawable] = false;
+                ++moves;
+                return std::nullopt;
+            }
+            return Drawing { notify->drawable, Clock::now() };
         }
         return std::nullopt;
     }
 
+    struct Geometry {
+        int16_t x, y;
+        uint16_t width, height;
+    };
+    std::map<xcb_window_t, Geometry> m_geometry;
+    std::map<xcb_window_t, bool> m_moved;
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
+    // BENCH_WATCH_DEBUG=1: every notice on the standard error, to see what was counted.
+    bool m_debug = std::getenv("BENCH_WATCH_DEBUG") != nullptr;
+    Clock::time_point m_begin = Clock::now();
 };
 
 // Processor time of a process, all its threads, in nanoseconds (the scheduler's own count,
@@ -253,17 +299,31 @@ double cpuSeconds(pid_t pid)
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Context switches of all the process's threads, voluntary and not: its wake-ups.
-long contextSwitches(pid_t pid)
+// Context switches of each of the process's threads, voluntary and not: its wake-ups.
+std::map<std::string, long> contextSwitches(pid_t pid)
 {
-    long total = 0;
+    std::map<std::string, long> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
         std::ifstream in(task.path() / "status");
         std::string line;
+        long total = 0;
         while (std::getline(in, line))
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
                 total += std::stol(line.substr(line.find(':') + 1));
+        threads[task.path().filename().string()] = total;
+    }
+    return threads;
+}
+
+// The switches since the first count. A thread that ended takes its count with it, so only
+// the threads there at the end are summed (a new one with all of its switches).
+long switchesSince(const std::map<std::string, long>& before, const std::map<std::string, long>& after)
+{
+    long total = 0;
+    for (const auto& [thread, count] : after) {
+        const auto earlier = before.find(thread);
+        total += count - (earlier == before.end() ? 0 : earlier->second);
     }
     return total;
 }
@@ -351,7 +411,7 @@ int idle(int argc, char** argv)
     const double seconds = std::atof(argv[3]);
     Screen screen;
     const double cpuBefore = cpuSeconds(pid);
-    const long switchesBefore = contextSwitches(pid);
+    const auto switchesBefore = contextSwitches(pid);
     const auto begin = Clock::now();
     const auto end = begin + std::chrono::microseconds(static_cast<long>(seconds * 1e6));
     int drawings = 0;
@@ -359,7 +419,7 @@ int idle(int argc, char** argv)
         ++drawings;
     const double elapsed = msSince(begin) / 1000;
     std::printf("%.3f %.2f %d\n", cpuSeconds(pid) - cpuBefore,
-        static_cast<double>(contextSwitches(pid) - switchesBefore) / elapsed, drawings);
+        static_cast<double>(switchesSince(switchesBefore, contextSwitches(pid))) / elapsed, drawings);
     return 0;
 }
 
@@ -399,7 +459,7 @@ int drag(int argc, char** argv)
     screen.button(1, false);
     screen.sync();
     count(300);
-    std::printf("%.2f %d\n", (cpuNs(pid) - before) / 1e6, drawings);
+    std::printf("%.2f %d %d\n", (cpuNs(pid) - before) / 1e6, drawings, screen.moves);
     return 0;
 }
 
