@@ -1,8 +1,12 @@
 // The least Qt program that shows the face as the widget does: a frameless, translucent
-// window with the picture scaled to the widget's default size.
+// window with the picture scaled to the widget's default size. For the benchmarks it takes
+// the window's place, and a turn of the mouse wheel over it asks for one repaint (the
+// least a widget that changes its size on the wheel must do).
+// Usage: bench_least_qt_face PICTURE [X Y]
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
 
 class Face final : public QWidget {
@@ -24,6 +28,8 @@ protected:
         painter.drawImage(QRectF(3.75, 6.75, 142.5, 142.5), m_image);
     }
 
+    void wheelEvent(QWheelEvent*) override { update(); }
+
 private:
     QImage m_image;
 };
@@ -34,6 +40,8 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     Face face(QImageReader(QString::fromLocal8Bit(argv[1])).read());
+    if (argc >= 4)
+        face.move(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
     face.show();
     return app.exec();
 }
