@@ -201,8 +201,9 @@ void Lifecycle::writePrefsPosition()
         Globals& g = m_ctx.g;
         g.gblPrefsFormXPos = fGeneralNumber(prefs->Left());
         g.gblPrefsFormYPos = fGeneralNumber(prefs->Top());
-        m_ctx.writeKey(keys::formXPos, g.gblPrefsFormXPos);
-        m_ctx.writeKey(keys::formYPos, g.gblPrefsFormYPos);
+        // Both keys in one locked pass: a tick that finds the window where it was leaves
+        // the file as it is.
+        m_ctx.writeKeys({ { keys::formXPos, g.gblPrefsFormXPos }, { keys::formYPos, g.gblPrefsFormYPos } });
     });
 }
 

@@ -22,6 +22,12 @@ void Context::sPutINISetting(
         [&] { platform::PrivateProfile::write(section, key, value, file); });
 }
 
+void Context::writeKeys(const QList<platform::PrivateProfile::KeyValue>& values)
+{
+    trap(QStringLiteral("sPutINISetting of module module1"),
+        [&] { platform::PrivateProfile::writeMany(g.gblSettingsSection, values, g.gblSettingsFile); });
+}
+
 bool Context::storeIfUnchanged(const QList<std::pair<SettingField, QString>>& values)
 {
     bool stored = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/PrivateProfile.h"
 #include "state/Globals.h"
 #include "state/SettingsRecord.h"
 
@@ -65,6 +66,8 @@ public:
     {
         sPutINISetting(g.gblSettingsSection, key, value, g.gblSettingsFile);
     }
+    // Writes several keys in one locked pass, in their order.
+    void writeKeys(const QList<platform::PrivateProfile::KeyValue>& values);
 
     // A setting as the file holds it now, whatever the record says.
     QString readStored(SettingField field) { return readKey(settingKey(field)); }
