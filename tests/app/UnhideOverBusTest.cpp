@@ -20,6 +20,10 @@ protected:
                                                         dataFolder, autostart, fileDialogs, fontDialogs, programPath },
             argument, &bus);
         program->main_routine();
+        // The bus is joined once the face is on the screen, not before.
+        EXPECT_EQ(bus.listened, 0);
+        processEvents();
+        processEvents();
     }
     void hide()
     {
@@ -82,7 +86,9 @@ TEST_F(UnhideOverBus, ReloadListensAgainAndTheNewWidgetAnswers)
     writeSettings("hidingTime=1\n");
     startListening();
     program->lifecycle().reloadWidget();
-    processEvents();
+    // The reload itself, then the new widget's first frame.
+    for (int i = 0; i < 3; ++i)
+        processEvents();
     EXPECT_EQ(bus.listened, 2);
     hide();
     requestInFile();
