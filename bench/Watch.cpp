@@ -299,7 +299,8 @@ double cpuSeconds(pid_t pid)
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Context switches of each of the process's threads, voluntary and not: its wake-ups.
+// Voluntary context switches of each of the process's threads: each is a sleep that ended
+// in a wake-up. Being preempted by another program is not counted.
 std::map<std::string, long> contextSwitches(pid_t pid)
 {
     std::map<std::string, long> threads;
@@ -309,7 +310,7 @@ std::map<std::string, long> contextSwitches(pid_t pid)
         std::string line;
         long total = 0;
         while (std::getline(in, line))
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
                 total += std::stol(line.substr(line.find(':') + 1));
         threads[task.path().filename().string()] = total;
     }
