@@ -113,6 +113,8 @@ TEST_F(Face, DrawsThePictureWhereTheZoomPutsItWithItsOpacity)
         { 0.25, 0.5, QPoint(75, 78), QPoint(75, 160), 128 },
         // At 1.2 it ends at 702 across and 716.4 down.
         { 1.2, 1.0, QPoint(360, 374), QPoint(720, 374), 255 },
+        // Back to small: where the large picture was is empty again and lets the mouse through.
+        { 0.25, 1.0, QPoint(75, 78), QPoint(360, 374), 255 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);

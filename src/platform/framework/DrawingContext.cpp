@@ -32,6 +32,12 @@ void DrawingContext::ScaleDrawings(double sx, double sy)
     m_painter.scale(sx, sy);
 }
 
+void DrawingContext::touch(const QRectF& box)
+{
+    // Smooth scaling and antialiased edges may spill a pixel past the box.
+    m_touched |= m_painter.worldTransform().mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 void DrawingContext::RenderSurfaceContent(
     const QString& key, double x, double y, double width, double height, double alpha)
 {
@@ -44,6 +50,7 @@ void DrawingContext::RenderSurfaceContent(
         height = own.height();
     }
 
+    touch(QRectF(x, y, width, height));
     m_painter.save();
     m_painter.setOpacity(qBound(0.0, alpha, 1.0));
     const QTransform& transform = m_painter.worldTransform();
@@ -75,6 +82,10 @@ void DrawingContext::DrawText(
 {
     if (alpha <= 0.0)
         return;
+    if (m_painter.hasClipping())
+        touch(m_painter.clipBoundingRect());
+    else
+        m_touched = QRect(QPoint(-(1 << 20), -(1 << 20)), QPoint(1 << 20, 1 << 20));
     m_painter.save();
     m_painter.setOpacity(qBound(0.0, alpha, 1.0));
     m_painter.drawText(QRectF(x, y, width, height), alignment, text);

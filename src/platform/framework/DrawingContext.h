@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -28,9 +29,16 @@ public:
     // Draws text into the box with Qt alignment flags and an alpha from 0 to 1.
     void DrawText(double x, double y, double width, double height, const QString& text, int alignment, double alpha);
 
+    // The device pixels the drawings so far may have touched (more, never less); a null
+    // rectangle when nothing was drawn. Text may run anywhere inside the painter's clip.
+    QRect touched() const { return m_touched; }
+
 private:
+    void touch(const QRectF& box);
+
     QPainter& m_painter;
     const ImageList& m_images;
+    QRect m_touched;
 };
 
 } // namespace fw

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -47,21 +48,38 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
 // The region of a premultiplied picture whose pixels are not fully transparent, row by
 // row. A transparent premultiplied pixel is all zero, so whole rows of nothing are skipped
 // with one comparison.
-QRegion opaqueRegion(const QImage& image)
+// A transparent image whose memory comes zeroed from the system: pages the frame never
+// draws on are never touched, neither by a fill nor by a scan.
+QImage transparentImage(const QSize& pixels)
+{
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    void* data = std::calloc(size_t(bytesPerLine) * size_t(pixels.height()), 1);
+    if (!data) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    return QImage(static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, [](void* bytes) { std::free(bytes); }, data);
+}
+
+// The pixels of the image's area that are not fully transparent.
+QRegion opaqueRegion(const QImage& image, const QRect& area)
 {
     std::vector<QRect> rects;
-    const int width = image.width();
-    const std::vector<uint32_t> blank(static_cast<size_t>(width), 0u);
-    for (int y = 0; y < image.height(); ++y) {
+    const int left = area.left();
+    const int right = area.left() + area.width();
+    const std::vector<uint32_t> blank(static_cast<size_t>(area.width()), 0u);
+    for (int y = area.top(); y < area.top() + area.height(); ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        if (std::memcmp(line, blank.data(), blank.size() * sizeof(uint32_t)) == 0)
+        if (std::memcmp(line + left, blank.data(), blank.size() * sizeof(uint32_t)) == 0)
             continue;
-        int x = 0;
-        while (x < width) {
-            while (x < width && line[x] == 0)
+        int x = left;
+        while (x < right) {
+            while (x < right && line[x] == 0)
                 ++x;
             const int start = x;
-            while (x < width && line[x] != 0)
+            while (x < right && line[x] != 0)
                 ++x;
             if (x > start)
                 rects.emplace_back(start, y, x - start, 1);
@@ -94,9 +112,15 @@ void FormWindow::paintEvent(QPaintEvent*)
     const double dpr = devicePixelRatioF();
     if (m_form->m_dirty || m_form->m_canvas.devicePixelRatio() != dpr)
         m_form->render(dpr);
+    // The window's pixels are cleared, as Qt clears any translucent window, and only the
+    // part of the frame that holds something is copied over them.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_form->m_canvas);
+    painter.fillRect(rect(), Qt::transparent);
+    const QRect painted = m_form->m_painted;
+    if (!painted.isEmpty())
+        painter.drawImage(QRectF(QPointF(painted.topLeft()) / dpr, QSizeF(painted.size()) / dpr), m_form->m_canvas,
+            QRectF(painted));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
@@ -365,10 +389,14 @@ void WidgetForm::Refresh()
 void WidgetForm::render(double devicePixelRatio)
 {
     const QSize pixels = (QSizeF(Width(), Height()) * devicePixelRatio).toSize();
-    if (m_canvas.size() != pixels)
-        m_canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (m_canvas.size() != pixels) {
+        m_canvas = transparentImage(pixels);
+        m_painted = QRect();
+    }
     m_canvas.setDevicePixelRatio(1.0);
-    m_canvas.fill(Qt::transparent);
+    for (int y = m_painted.top(); y < m_painted.top() + m_painted.height(); ++y)
+        std::memset(m_canvas.scanLine(y) + m_painted.left() * 4, 0, static_cast<size_t>(m_painted.width()) * 4);
+    QRect painted;
     {
         QPainter painter(&m_canvas);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -384,12 +412,14 @@ void WidgetForm::render(double devicePixelRatio)
             widget->Paint(cc, box.left(), box.top(), box.width(), box.height());
             painter.restore();
         }
+        painted = cc.touched() & m_canvas.rect();
     }
+    m_painted = painted;
     m_canvas.setDevicePixelRatio(devicePixelRatio);
     m_dirty = false;
     m_framework.framePainted();
 
-    const QRegion region = opaqueRegion(m_canvas);
+    const QRegion region = opaqueRegion(m_canvas, m_painted);
     if (region != m_inputRegion) {
         m_inputRegion = region;
         if (m_window && m_window->windowHandle())

@@ -80,7 +80,10 @@ private:
     Framework& m_framework;
     std::unique_ptr<FormWindow> m_window;
     WidgetCollection m_widgets { this };
+    // The last frame. Only m_painted (device pixels) may hold anything; the rest is
+    // transparent, so a frame clears, scans and copies just the face, not the whole window.
     QImage m_canvas;
+    QRect m_painted;
     QRegion m_inputRegion;
     bool m_dirty = true;
     bool m_showInTaskbar = true;
