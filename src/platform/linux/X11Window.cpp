@@ -15,13 +15,34 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+struct StateAtoms {
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+};
+
+// The atoms of the window states, asked for together (one round trip to the server, not
+// one each) and kept: they stay the same as long as the server runs.
+const StateAtoms& stateAtoms(xcb_connection_t* c)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    free(reply);
-    return result;
+    static xcb_connection_t* known = nullptr;
+    static StateAtoms atoms;
+    if (known == c)
+        return atoms;
+    const char* names[] = { "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" };
+    xcb_intern_atom_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(names[i])), names[i]);
+    xcb_atom_t* targets[] = { &atoms.wmState, &atoms.skipTaskbar, &atoms.skipPager };
+    bool complete = true;
+    for (int i = 0; i < 3; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        *targets[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        complete = complete && reply;
+        free(reply);
+    }
+    known = complete ? c : nullptr;
+    return atoms;
 }
 
 } // namespace
@@ -47,8 +68,9 @@ void setSkipTaskbar(QWindow* window, bool skip)
     if (!c || !window)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t wmState = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t states[] = { atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER") };
+    const StateAtoms& atoms = stateAtoms(c);
+    const xcb_atom_t wmState = atoms.wmState;
+    const xcb_atom_t states[] = { atoms.skipTaskbar, atoms.skipPager };
 
     if (window->isVisible()) {
         // A mapped window asks the window manager.
