@@ -41,8 +41,9 @@ TEST(QtSounds, loadsTheFirstModuleThatLoadsOnTheFirstSoundOnly)
         SCOPED_TRACE(c.name);
         platform::QtSounds sounds(c.paths);
         EXPECT_FALSE(sounds.loaded());
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_FALSE(multimediaMapped());
+        }
         sounds.play(wav);
         EXPECT_EQ(sounds.loaded(), c.loads);
         sounds.play(wav); // a second sound neither loads again nor fails
