@@ -17,6 +17,10 @@ int main(int argc, char** argv)
     // Qt takes its own options (-style, -platform, ...) out of argv; the program decides on
     // the arguments as they were given, so "-style fusion unhide" is no unhide request.
     const QString argument = ambrel::argumentText(argc, argv);
+    // The face is decoded while Qt connects to the display; a copy that only asks the
+    // running widget to unhide draws nothing.
+    if (argument != QLatin1String("unhide"))
+        ambrel::startDecodingTheFace();
     QApplication app(argc, argv);
     // Qt has read it; the commands a double-click starts get the session's own choice.
     if (windowing == ambrel::Windowing::XWayland)

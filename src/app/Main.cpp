@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Termination.h"
 #include "platform/framework/Framework.h"
+#include "platform/framework/ImageList.h"
 #include "platform/linux/DBusInstanceBus.h"
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/QtDisplayMetrics.h"
@@ -17,6 +18,7 @@
 #include "support/ErrorReport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -86,6 +88,14 @@ Windowing prepareWindowing()
                    "available (DISPLAY is not set).\n",
             stderr);
     return windowing;
+}
+
+void startDecodingTheFace()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!program.isEmpty())
+        fw::ImageList::PrefetchFile(
+            platform::dataFolderOf(QFileInfo(program).path()) + QLatin1Char('/') + QLatin1String(facePicture));
 }
 
 int Main(const QString& argument)

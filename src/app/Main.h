@@ -24,6 +24,10 @@ Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qt
 // returns the choice; for NoX11 it has said why on standard error, and the widget cannot run.
 Windowing prepareWindowing();
 
+// Starts decoding the face's picture on a thread of its own, before Qt starts, so that it is
+// ready by the time the widget draws its first frame.
+void startDecodingTheFace();
+
 // The entry point: builds the platform services, runs the start-up sequence with the
 // command line's argument text and lives on the event loop until the widget is closed.
 // Returns the process's exit code.

@@ -101,7 +101,7 @@ void Program::addImagesToImageList()
         // picture the face must still be drawn.
         QString missing;
         for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
-                 std::pair { "tovin", "resources/images/Ambrel.png" } }) {
+                 std::pair { "tovin", facePicture } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
             if (!images.AddImage(QString::fromLatin1(key), path) && missing.isEmpty())
                 missing = path;

@@ -13,6 +13,9 @@ class InstanceBus;
 
 namespace ambrel {
 
+// The face's picture, in the data folder.
+inline constexpr const char* facePicture = "resources/images/Ambrel.png";
+
 // The running program: its state, its windows and the start-up sequence that builds
 // them, again at every reload.
 class Program {

@@ -8,7 +8,11 @@ namespace platform {
 
 QString dataFolder()
 {
-    QString appDir = QCoreApplication::applicationDirPath();
+    return dataFolderOf(QCoreApplication::applicationDirPath());
+}
+
+QString dataFolderOf(const QString& appDir)
+{
     if (QFileInfo(appDir + QStringLiteral("/resources")).isDir())
         return appDir;
     return QDir::cleanPath(appDir + QStringLiteral("/../share/ambrel"));

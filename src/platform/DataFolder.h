@@ -8,5 +8,7 @@ namespace platform {
 // folder when it holds "resources" (the build tree), otherwise the installed
 // "<prefix>/share/ambrel". No trailing "/".
 QString dataFolder();
+// The same for a program in programDir, for use before Qt has started.
+QString dataFolderOf(const QString& programDir);
 
 } // namespace platform

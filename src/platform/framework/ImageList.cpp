@@ -1,25 +1,98 @@
 #include "platform/framework/ImageList.h"
 
+#include "platform/framework/PlainPng.h"
+
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
+#include <optional>
 
 namespace fw {
+namespace {
+
+// A picture decoded in the premultiplied format it is drawn in. The decoder is chosen by the
+// file's suffix first, which needs no image plugin loaded; only a file whose contents do not
+// match its suffix is left to Qt's detection.
+QImage decode(const QString& file)
+{
+    QImageReader bySuffix(file, QFileInfo(file).suffix().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    QImage image = bySuffix.read();
+    if (image.isNull())
+        image = QImageReader(file).read();
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+bool readable(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    QImageReader bySuffix(file, QFileInfo(file).suffix().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    return bySuffix.canRead() || QImageReader(file).canRead();
+}
+
+// Decodings started by PrefetchFile, by file, until a list takes or lets go of them.
+struct Prefetched {
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> files;
+};
+
+Prefetched& prefetched()
+{
+    static auto* instance = new Prefetched; // never destroyed: nothing waits on it at exit
+    return *instance;
+}
+
+// The same file under two spellings (a link, "..") is one picture.
+QString fileKey(const QString& file)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return canonical.isEmpty() ? file : canonical;
+}
+
+std::shared_future<QImage> takePrefetched(const QString& file)
+{
+    Prefetched& p = prefetched();
+    const QMutexLocker lock(&p.mutex);
+    return p.files.isEmpty() ? std::shared_future<QImage>() : p.files.take(fileKey(file));
+}
+
+} // namespace
+
+void ImageList::PrefetchFile(const QString& file)
+{
+    if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return;
+    const QString key = fileKey(file);
+    Prefetched& p = prefetched();
+    const QMutexLocker lock(&p.mutex);
+    if (!p.files.contains(key))
+        p.files.insert(key, std::async(std::launch::async, decodePlainPng, file).share());
+}
 
 bool ImageList::AddImage(const QString& key, const QString& file)
 {
     const QFileInfo info(file);
     const QString hiDpi
         = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+    std::optional<Entry> added;
     for (const auto& [path, ratio] : { std::pair { hiDpi, 2.0 }, std::pair { file, 1.0 } }) {
-        if (ratio > 1.0 && m_devicePixelRatio <= 1.0)
+        // A decoding started for a file this list does not draw is let go here.
+        std::shared_future<QImage> early = takePrefetched(path);
+        if (added || (ratio > 1.0 && m_devicePixelRatio <= 1.0))
             continue;
-        QImageReader reader(path);
-        if (QFileInfo(path).isFile() && reader.canRead()) {
-            m_images.insert(key, Entry { path, ratio, {}, {} });
-            return true;
-        }
+        if ((early.valid() && QFileInfo(path).isFile()) || readable(path))
+            added = Entry { path, ratio, {}, {}, early };
     }
-    return false;
+    if (!added)
+        return false;
+    m_images.insert(key, *added);
+    return true;
 }
 
 const ImageList::Entry* ImageList::decoded(const QString& key) const
@@ -29,10 +102,13 @@ const ImageList::Entry* ImageList::decoded(const QString& key) const
         return nullptr;
     const Entry& entry = *it;
     if (entry.image.isNull()) {
-        QImage image = QImageReader(entry.file).read();
-        if (image.isNull())
+        if (entry.pending.valid())
+            entry.image = entry.pending.get();
+        entry.pending = {};
+        if (entry.image.isNull()) // not decoded early, or not by libpng
+            entry.image = decode(entry.file);
+        if (entry.image.isNull())
             return nullptr;
-        entry.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         entry.image.setDevicePixelRatio(entry.devicePixelRatio);
     }
     return &entry;

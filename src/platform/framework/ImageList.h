@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <future>
 
 namespace fw {
 
@@ -20,6 +21,11 @@ public:
 
     // Returns false when the file is missing or not a picture; the list is then unchanged.
     bool AddImage(const QString& key, const QString& file);
+    // Starts decoding a PNG file on a thread of its own, before any list exists and even
+    // before Qt has started, so that the decoding overlaps the rest of the start: the list
+    // that adds the file later takes the picture over. A list that adds another file for
+    // the same picture (its @2x sibling) lets it go.
+    static void PrefetchFile(const QString& file);
     bool Exists(const QString& key) const { return m_images.contains(key); }
     // The decoded picture; nullptr for an unknown key or a file that no longer decodes.
     const QImage* image(const QString& key) const;
@@ -33,6 +39,7 @@ private:
         qreal devicePixelRatio = 1.0;
         mutable QImage image;
         mutable QImage scaled;
+        mutable std::shared_future<QImage> pending; // a decoding under way
     };
     const Entry* decoded(const QString& key) const;
 
