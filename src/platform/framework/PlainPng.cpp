@@ -1,6 +1,7 @@
 #include "platform/framework/PlainPng.h"
 
 #include <QFile>
+#include <cstdio>
 #include <png.h>
 
 namespace fw {
@@ -30,10 +31,18 @@ bool plainPng(const QByteArray& bytes)
 
 QImage decodePlainPng(const QString& file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = in.readAll();
+    // Plain C reading, as no QObject (a QFile is one) may be made on a thread Qt does not
+    // know of: it would leave Qt's record of that thread behind when the thread ends.
+    QByteArray bytes;
+    if (std::FILE* in = std::fopen(QFile::encodeName(file).constData(), "rbe")) {
+        char buffer[65536];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            bytes.append(buffer, qsizetype(got));
+        const bool failed = std::ferror(in);
+        std::fclose(in);
+        if (failed)
+            return {};
+    }
     if (!plainPng(bytes))
         return {};
     png_image png {};
