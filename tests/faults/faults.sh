@@ -736,7 +736,9 @@ stress() {
             stress_fail "before drag $((drags + 1)) the file holds ($(skey maximiseFormX), $(skey maximiseFormY)), the window stands at ($x, $y)"
         size=$(size_now)
         local cx=$((x + 301 * size / 100)) cy=$((y + 313 * size / 100))
-        local tx=$((150 + RANDOM % 700)) ty=$((150 + RANDOM % 400))
+        # The window's corner lands on the screen: a place above or left of it is one that
+        # a copy's start-up rules move back and then store, as the next start would.
+        local tx=$((301 * size / 100 + RANDOM % 700)) ty=$((313 * size / 100 + RANDOM % 400))
         xdotool mousemove $cx $cy sleep 0.03 mousedown 1 sleep 0.03 mousemove $(((cx + tx) / 2)) $(((cy + ty) / 2)) \
             sleep 0.03 mousemove $tx $ty sleep 0.03 mouseup 1
         drags=$((drags + 1))

@@ -20,7 +20,7 @@ QStringList QtSounds::defaultModulePaths()
     return { dir + QStringLiteral("/ambrel-multimedia.so"), dir + QStringLiteral("/../lib/ambrel/ambrel-multimedia.so") };
 }
 
-void QtSounds::play(const QString& wavFile)
+bool QtSounds::load()
 {
     if (!m_tried) {
         m_tried = true;
@@ -36,7 +36,12 @@ void QtSounds::play(const QString& wavFile)
             qWarning("Sounds are off: %s", qPrintable(module.errorString()));
         }
     }
-    if (m_player)
+    return m_player != nullptr;
+}
+
+void QtSounds::play(const QString& wavFile)
+{
+    if (load())
         m_player->play(wavFile);
 }
 

@@ -20,8 +20,8 @@ public:
     ~QtSounds() override;
     void play(const QString& wavFile) override;
 
-    // Whether a module has been loaded; for tests.
-    bool loaded() const { return m_player != nullptr; }
+    // Loads the module, once; whether a player came from it. play() does this first.
+    bool load();
 
     static QStringList defaultModulePaths();
 
