@@ -252,24 +252,24 @@ check_widget() {
     [ "$pixels" -gt 200 ] || fail "the face is not drawn ($pixels bright pixels in the window)"
 }
 
-end_politely() {
-    kill -0 $pid 2>/dev/null || fail "the program ended (exit $(exit_status))"
+# SIGTERM, and the program must end with status 0; the words say in what state it was.
+terminate_cleanly() { # [words]
     kill -TERM $pid
-    wait_for 150 '! kill -0 $pid 2>/dev/null' || fail "the program did not end on SIGTERM"
+    wait_for 150 '! kill -0 $pid 2>/dev/null' || fail "the program did not end on SIGTERM${1:-}"
     local status
     status=$(exit_status)
-    [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM (exit $status)"
+    [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM${1:-} (exit $status)"
     trap - EXIT
+}
+
+end_politely() {
+    kill -0 $pid 2>/dev/null || fail "the program ended (exit $(exit_status))"
+    terminate_cleanly
 }
 
 end_with_box_open() {
     sleep 0.5
-    kill -TERM $pid
-    wait_for 150 '! kill -0 $pid 2>/dev/null' || fail "the program did not end on SIGTERM with a message box open"
-    local status
-    status=$(exit_status)
-    [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM with a message box open (exit $status)"
-    trap - EXIT
+    terminate_cleanly " with a message box open"
     check_files
     echo "ended cleanly with the message box open"
 }

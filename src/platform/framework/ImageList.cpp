@@ -2,24 +2,30 @@
 
 #include "platform/framework/PlainPng.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
+#include <memory>
 #include <optional>
 
 namespace fw {
 namespace {
 
-// A picture decoded in the premultiplied format it is drawn in. The decoder is chosen by the
-// file's suffix first, which needs no image plugin loaded; only a file whose contents do not
-// match its suffix is left to Qt's detection.
+// A reader that takes the format the file's suffix names, which needs no image plugin
+// loaded; only a file whose contents do not match its suffix is left to Qt's detection, by
+// a reader of its own.
+std::unique_ptr<QImageReader> readerBySuffix(const QString& file)
+{
+    auto reader = std::make_unique<QImageReader>(file, QFileInfo(file).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+// A picture decoded in the premultiplied format it is drawn in.
 QImage decode(const QString& file)
 {
-    QImageReader bySuffix(file, QFileInfo(file).suffix().toLatin1());
-    bySuffix.setAutoDetectImageFormat(false);
-    QImage image = bySuffix.read();
+    QImage image = readerBySuffix(file)->read();
     if (image.isNull())
         image = QImageReader(file).read();
     if (!image.isNull())
@@ -31,9 +37,7 @@ bool readable(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return false;
-    QImageReader bySuffix(file, QFileInfo(file).suffix().toLatin1());
-    bySuffix.setAutoDetectImageFormat(false);
-    return bySuffix.canRead() || QImageReader(file).canRead();
+    return readerBySuffix(file)->canRead() || QImageReader(file).canRead();
 }
 
 // Decodings started by PrefetchFile, by file, until a list takes or lets go of them.

@@ -45,9 +45,6 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
     return mask;
 }
 
-// The region of a premultiplied picture whose pixels are not fully transparent, row by
-// row. A transparent premultiplied pixel is all zero, so whole rows of nothing are skipped
-// with one comparison.
 // A transparent image whose memory comes zeroed from the system: pages the frame never
 // draws on are never touched, neither by a fill nor by a scan.
 QImage transparentImage(const QSize& pixels)
@@ -63,7 +60,9 @@ QImage transparentImage(const QSize& pixels)
         QImage::Format_ARGB32_Premultiplied, [](void* bytes) { std::free(bytes); }, data);
 }
 
-// The pixels of the image's area that are not fully transparent.
+// The region of a premultiplied picture's area whose pixels are not fully transparent, row
+// by row. A transparent premultiplied pixel is all zero, so whole rows of nothing are
+// skipped with one comparison.
 QRegion opaqueRegion(const QImage& image, const QRect& area)
 {
     std::vector<QRect> rects;

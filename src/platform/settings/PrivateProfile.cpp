@@ -727,10 +727,7 @@ std::optional<QString> PrivateProfile::problem(const QString& file)
 
 QString PrivateProfile::read(const QString& section, const QString& key, const QString& file)
 {
-    const Loaded loaded = load(file);
-    if (loaded.state != Loaded::State::Read)
-        return {};
-    return lookup(Document(loaded.bytes), trimBlanks(section), trimBlanks(key)).value_or(QString());
+    return readMany(section, { key }, file).front();
 }
 
 QStringList PrivateProfile::readMany(const QString& section, const QStringList& keys, const QString& file)
