@@ -10,6 +10,7 @@
 #include "prefs/tovinPrefs.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsText.h"
+#include "support/ErrorReport.h"
 #include "widget/HelpSplash.h"
 #include "widget/MainTooltips.h"
 #include "widget/cwAbout.h"
@@ -20,10 +21,7 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Module modMain");
-}
+const support::ProcedureTail tail("Module modMain");
 
 } // namespace
 

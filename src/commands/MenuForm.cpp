@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 #include "state/Context.h"
 #include "state/Twips.h"
+#include "support/ErrorReport.h"
 #include "support/FileTests.h"
 #include "support/WebAddresses.h"
 #include "widget/HelpSplash.h"
@@ -21,16 +22,10 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* handler)
-{
-    return QString::fromLatin1(handler) + QStringLiteral(" of Form menuForm");
-}
+const support::ProcedureTail tail("Form menuForm");
 
 // A few handlers name their window in lower case.
-QString lowerTail(const char* handler)
-{
-    return QString::fromLatin1(handler) + QStringLiteral(" of form menuForm");
-}
+const support::ProcedureTail lowerTail("form menuForm");
 
 const QString kConfirmationTitle = QStringLiteral("tovin Widget Confirmation Message");
 

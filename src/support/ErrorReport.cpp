@@ -4,6 +4,11 @@
 
 namespace support {
 
+QString ProcedureTail::operator()(const char* procedure) const
+{
+    return QString::fromLatin1(procedure) + QStringLiteral(" of ") + QString::fromLatin1(m_module);
+}
+
 QString errorMessageText(int number, const QString& description, const QString& tail)
 {
     return QStringLiteral("Error %1 (%2) in procedure %3").arg(number).arg(description, tail);

@@ -37,6 +37,20 @@ enum ErrorNumber {
     ErrInvalidPropertyValue = 380
 };
 
+// Names a procedure for an error message by its module, as in "main_routine of Module
+// modMain": each source file holds one for the module it implements.
+class ProcedureTail {
+public:
+    explicit constexpr ProcedureTail(const char* module)
+        : m_module(module)
+    {
+    }
+    QString operator()(const char* procedure) const;
+
+private:
+    const char* m_module;
+};
+
 // The one way unexpected failures reach the user: a message box reading
 // "Error N (description) in procedure <tail>".
 QString errorMessageText(int number, const QString& description, const QString& tail);

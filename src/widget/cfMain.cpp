@@ -5,6 +5,7 @@
 #include "state/Context.h"
 #include "state/SettingsText.h"
 #include "support/CommandLine.h"
+#include "support/ErrorReport.h"
 #include "widget/cwAbout.h"
 #include "widget/cwTovin.h"
 
@@ -13,10 +14,7 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Class Module cfMain");
-}
+const support::ProcedureTail tail("Class Module cfMain");
 
 bool isBlank(const QString& text)
 {

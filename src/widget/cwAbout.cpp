@@ -4,6 +4,7 @@
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/Framework.h"
 #include "state/Context.h"
+#include "support/ErrorReport.h"
 #include "widget/cfMain.h"
 
 #include <QFont>
@@ -11,10 +12,7 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Class Module cwAbout");
-}
+const support::ProcedureTail tail("Class Module cwAbout");
 
 } // namespace
 

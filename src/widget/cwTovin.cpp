@@ -3,14 +3,12 @@
 #include "platform/framework/DrawingContext.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
+#include "support/ErrorReport.h"
 
 namespace ambrel {
 namespace {
 
-QString tail(const char* member)
-{
-    return QString::fromLatin1(member) + QStringLiteral(" of Class Module cwtovin");
-}
+const support::ProcedureTail tail("Class Module cwtovin");
 
 } // namespace
 
