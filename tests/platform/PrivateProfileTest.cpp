@@ -1051,8 +1051,13 @@ TEST(ProfileWriteFailure, LockHeldByAnotherWriter)
     ASSERT_TRUE(held.tryLock(0));
     const auto before = snapshot(folder.path());
     WarningCatcher catcher;
+    const auto wait = PrivateProfile::lockWait();
+    PrivateProfile::setLockWait(std::chrono::milliseconds(200));
 
-    EXPECT_FALSE(PrivateProfile::write(Section, "Left", "2", file));
+    const bool written = PrivateProfile::write(Section, "Left", "2", file);
+
+    PrivateProfile::setLockWait(wait);
+    EXPECT_FALSE(written);
 
     EXPECT_EQ(snapshot(folder.path()), before);
     EXPECT_TRUE(held.isLocked());

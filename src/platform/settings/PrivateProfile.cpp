@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <atomic>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +24,7 @@ namespace {
 
 // How long a write waits for the lock held by another copy before it gives up; no healthy
 // write holds it for more than a moment.
-constexpr int LockWaitMs = 5000;
+std::atomic<int> lockWaitMs { 5000 };
 
 const QByteArray Bom("\xEF\xBB\xBF");
 
@@ -497,7 +498,7 @@ public:
     {
         if (auto reason = hopeless(m_path))
             return reason;
-        const QDeadlineTimer deadline(LockWaitMs);
+        const QDeadlineTimer deadline(lockWaitMs.load());
         int pauseMs = 1;
         for (;;) {
             const int fd = ::open(m_native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
@@ -765,6 +766,16 @@ PrivateProfile::WriteResult PrivateProfile::writeIfUnchanged(
     for (const KeyChange& change : changes)
         values.append({ change.key, change.value });
     return update(file, cleaned(section, values, changes));
+}
+
+std::chrono::milliseconds PrivateProfile::lockWait()
+{
+    return std::chrono::milliseconds(lockWaitMs.load());
+}
+
+void PrivateProfile::setLockWait(std::chrono::milliseconds wait)
+{
+    lockWaitMs = static_cast<int>(wait.count());
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace platform {
@@ -76,6 +77,11 @@ public:
         Skipped, // a key no longer held what was expected; nothing was written
         Failed, // the file could not be read or written; it is untouched
     };
+
+    // How long a write waits for a lock that another live copy holds before it fails; a few
+    // seconds unless set otherwise.
+    static std::chrono::milliseconds lockWait();
+    static void setLockWait(std::chrono::milliseconds wait);
 
     static QString read(const QString& section, const QString& key, const QString& file);
     // What read() returns for each key, in the keys' order, from one read of the file.
