@@ -147,6 +147,7 @@ run_one() {
         runner=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
         setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null ||
             skip "cannot switch to the unprivileged user 65534"
+        prog=$(program_for_user)
     fi
     XDG_CONFIG_HOME=$config "${runner[@]}" "$prog" >"$case_dir/log" 2>&1 &
     pid=$!
@@ -190,6 +191,28 @@ run_one() {
     check_files
     if declare -F "check_${name//-/_}" >/dev/null; then "check_${name//-/_}"; fi
     echo "boxes: $seen"
+}
+
+# The program as the unprivileged user can run it. A checkout inside a folder that user
+# cannot enter (a private home, say) holds a program it cannot even start; a copy of the
+# program with its data beside it, in the tests' own work folder, serves it then.
+program_for_user() {
+    local from copy
+    from=$(dirname "$program")
+    if setpriv --reuid=65534 --regid=65534 --clear-groups \
+        sh -c 'test -x "$1" && test -r "$2/resources"' - "$program" "$from" 2>/dev/null; then
+        echo "$program"
+        return
+    fi
+    copy=$FAULTS_WORK/program-for-user
+    if [ ! -x "$copy/$(basename "$program")" ]; then
+        mkdir -p "$copy"
+        cp "$program" "$copy/"
+        cp -r "$from/resources" "$from/help" "$copy/"
+        cp "$from"/ambrel-multimedia.so "$copy/" 2>/dev/null || true
+        chmod -R a+rX "$copy"
+    fi
+    echo "$copy/$(basename "$program")"
 }
 
 fail() {
@@ -815,6 +838,7 @@ esac
 
 export FAULTS_WORK
 FAULTS_WORK=$(mktemp -d)
+chmod 755 "$FAULTS_WORK"
 cleanup() {
     for mounted in "$FAULTS_WORK"/*/config; do umount "$mounted" 2>/dev/null || true; done
     chmod -R u+w "$FAULTS_WORK" 2>/dev/null || true
