@@ -78,8 +78,7 @@ struct ProgramContext {
         // has none), as a widget that has saved its preferences leaves it.
         for (const ambrel::SettingDefinition& row : ambrel::settingsTable())
             platform::PrivateProfile::write(kSection, QString::fromLatin1(row.key),
-                row.defaultValue ? QString::fromLatin1(row.defaultValue) : QStringLiteral("1"),
-                ctx.g.gblSettingsFile);
+                row.defaultValue ? QString::fromLatin1(row.defaultValue) : QStringLiteral("1"), ctx.g.gblSettingsFile);
     }
 };
 

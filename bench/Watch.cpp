@@ -159,8 +159,8 @@ public:
     // Input as a user gives it, through the XTest extension.
     void moveTo(int x, int y)
     {
-        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, static_cast<int16_t>(x),
-            static_cast<int16_t>(y), 0);
+        xcb_test_fake_input(
+            m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
     }
     void button(uint8_t number, bool down)
     {
@@ -343,9 +343,8 @@ Burst collectBurst(Screen& screen, Keep keep, double quietMs, double timeoutMs)
     Burst burst;
     const auto start = Clock::now();
     for (;;) {
-        const auto deadline = burst.last
-            ? *burst.last + std::chrono::microseconds(static_cast<long>(quietMs * 1000))
-            : start + std::chrono::microseconds(static_cast<long>(timeoutMs * 1000));
+        const auto deadline = burst.last ? *burst.last + std::chrono::microseconds(static_cast<long>(quietMs * 1000))
+                                         : start + std::chrono::microseconds(static_cast<long>(timeoutMs * 1000));
         const std::optional<Drawing> drawing = screen.nextDrawing(deadline);
         if (!drawing)
             return burst;
@@ -356,7 +355,10 @@ Burst collectBurst(Screen& screen, Keep keep, double quietMs, double timeoutMs)
     }
 }
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 int start(int argc, char** argv)
 {
@@ -529,7 +531,8 @@ int wheel(int argc, char** argv)
     screen.key(control, false);
     screen.sync();
     const auto action = Clock::now();
-    const auto burst = collectBurst(screen, [](xcb_window_t) { return true; }, std::atof(argv[4]), 120000);
+    const auto burst = collectBurst(
+        screen, [](xcb_window_t) { return true; }, std::atof(argv[4]), 120000);
     std::printf("%d %.1f\n", burst.drawings, burst.last ? msSince(action, *burst.last) : -1.0);
     return burst.drawings > 0 ? 0 : 1;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr qreal W = 350;
 constexpr qreal H = 670;
 
-void centred(QPainter &p, const QFont &f, const QColor &c, qreal baseline, const QString &text)
+void centred(QPainter& p, const QFont& f, const QColor& c, qreal baseline, const QString& text)
 {
     p.setFont(f);
     const QFontMetricsF fm(f);
@@ -25,13 +25,13 @@ void centred(QPainter &p, const QFont &f, const QColor &c, qreal baseline, const
 }
 
 // Writing that looks pressed into the card: a light edge below dark letters.
-void engraved(QPainter &p, const QFont &f, const QColor &c, qreal baseline, const QString &text)
+void engraved(QPainter& p, const QFont& f, const QColor& c, qreal baseline, const QString& text)
 {
     centred(p, f, QColor(255, 252, 240, 220), baseline + 1.2, text);
     centred(p, f, c, baseline, text);
 }
 
-void divider(QPainter &p, qreal y)
+void divider(QPainter& p, qreal y)
 {
     p.save();
     QLinearGradient fade(QPointF(50, 0), QPointF(W - 50, 0));
@@ -54,7 +54,7 @@ void divider(QPainter &p, qreal y)
     p.restore();
 }
 
-void drawCard(QPainter &p)
+void drawCard(QPainter& p)
 {
     const QRectF outer(0.5, 0.5, W - 1, H - 1);
     const QRectF panel = outer.adjusted(9, 9, -9, -9);
@@ -109,14 +109,13 @@ void drawCard(QPainter &p)
     p.drawRoundedRect(panel.adjusted(13, 13, -13, -13), 7, 7);
 
     // Four small rivets hold the card in its frame.
-    for (const QPointF &c : {QPointF(panel.left() + 11.5, panel.top() + 11.5),
-                             QPointF(panel.right() - 11.5, panel.top() + 11.5),
-                             QPointF(panel.left() + 11.5, panel.bottom() - 11.5),
-                             QPointF(panel.right() - 11.5, panel.bottom() - 11.5)})
+    for (const QPointF& c :
+        { QPointF(panel.left() + 11.5, panel.top() + 11.5), QPointF(panel.right() - 11.5, panel.top() + 11.5),
+            QPointF(panel.left() + 11.5, panel.bottom() - 11.5), QPointF(panel.right() - 11.5, panel.bottom() - 11.5) })
         drawRivet(p, c, 4.2);
 }
 
-void drawContents(QPainter &p)
+void drawContents(QPainter& p)
 {
     // The face, with its shadow.
     const QRectF faceRect(W / 2 - 88, 36, 176, 176);

@@ -4,31 +4,33 @@
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cstdio>
 #include <cstdlib>
-
 #include <jpeglib.h>
 
 namespace art {
 
 void loadFonts()
 {
-    static const char *const files[] = {
-        "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf",
-        "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
+    static const char* const files[] = {
+        "DejaVuSans.ttf",
+        "DejaVuSans-Bold.ttf",
+        "DejaVuSerif.ttf",
+        "DejaVuSerif-Bold.ttf",
+        "DejaVuSansMono.ttf",
+        "DejaVuSansMono-Bold.ttf",
     };
     const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
-    for (const char *file : files) {
+    for (const char* file : files) {
         if (QFontDatabase::addApplicationFont(folder + QLatin1String(file)) < 0) {
-            std::fprintf(stderr, "ambrel-artwork: cannot load %s%s (install fonts-dejavu-core)\n",
-                         qPrintable(folder), file);
+            std::fprintf(
+                stderr, "ambrel-artwork: cannot load %s%s (install fonts-dejavu-core)\n", qPrintable(folder), file);
             std::exit(1);
         }
     }
 }
 
-QFont font(const QString &family, qreal pixelSize, bool bold)
+QFont font(const QString& family, qreal pixelSize, bool bold)
 {
     QFont f(family);
     f.setPointSizeF(pixelSize * 0.75); // 96 dpi painting: 1 pt = 4/3 px
@@ -47,7 +49,7 @@ QImage blank(int width, int height)
     return image;
 }
 
-void save(const QImage &image, const QString &path)
+void save(const QImage& image, const QString& path)
 {
     if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
         std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
@@ -56,13 +58,13 @@ void save(const QImage &image, const QString &path)
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
 }
 
-void saveJpeg(const QImage &image, const QString &path, int quality)
+void saveJpeg(const QImage& image, const QString& path, int quality)
 {
     // Written with libjpeg itself rather than through Qt, whose writer always halves the colour
     // resolution (4:2:0): on pictures this small that smears colour from the picture into the
     // flat background corners. Full colour resolution keeps them exactly the background.
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file) {
         std::fprintf(stderr, "ambrel-artwork: cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -100,7 +102,7 @@ void saveJpeg(const QImage &image, const QString &path, int quality)
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
 }
 
-void saveBytes(const QByteArray &bytes, const QString &path)
+void saveBytes(const QByteArray& bytes, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
@@ -110,7 +112,7 @@ void saveBytes(const QByteArray &bytes, const QString &path)
     std::printf("wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
 }
 
-static void maskTo(QImage &image, const QPainterPath &shape)
+static void maskTo(QImage& image, const QPainterPath& shape)
 {
     QImage mask = blank(image.width(), image.height());
     {
@@ -123,21 +125,21 @@ static void maskTo(QImage &image, const QPainterPath &shape)
     p.drawImage(0, 0, mask);
 }
 
-void maskToEllipse(QImage &image, const QRectF &rect)
+void maskToEllipse(QImage& image, const QRectF& rect)
 {
     QPainterPath path;
     path.addEllipse(rect);
     maskTo(image, path);
 }
 
-void maskToRoundedRect(QImage &image, const QRectF &rect, qreal radius)
+void maskToRoundedRect(QImage& image, const QRectF& rect, qreal radius)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
     maskTo(image, path);
 }
 
-QLinearGradient brassGradient(const QPointF &from, const QPointF &to)
+QLinearGradient brassGradient(const QPointF& from, const QPointF& to)
 {
     QLinearGradient g(from, to);
     g.setColorAt(0.00, QColor(0xfb, 0xe9, 0xb0));
@@ -148,7 +150,7 @@ QLinearGradient brassGradient(const QPointF &from, const QPointF &to)
     return g;
 }
 
-void drawSoftShadow(QPainter &p, const QPointF &centre, qreal r, qreal solidUntil, const QColor &colour)
+void drawSoftShadow(QPainter& p, const QPointF& centre, qreal r, qreal solidUntil, const QColor& colour)
 {
     QRadialGradient shadow(centre, r);
     shadow.setColorAt(solidUntil, colour);
@@ -160,7 +162,7 @@ void drawSoftShadow(QPainter &p, const QPointF &centre, qreal r, qreal solidUnti
     p.drawEllipse(centre, r, r);
 }
 
-void drawRivet(QPainter &p, const QPointF &centre, qreal r)
+void drawRivet(QPainter& p, const QPointF& centre, qreal r)
 {
     p.save();
     p.setPen(Qt::NoPen);

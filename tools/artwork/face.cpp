@@ -26,7 +26,7 @@ QPainterPath ring(qreal outer, qreal inner)
 }
 
 // The outer rim: a rounded, polished torus.
-void drawRim(QPainter &p)
+void drawRim(QPainter& p)
 {
     const QPainterPath rim = ring(498, 462);
     QRadialGradient roll(QPointF(0, 0), 498);
@@ -47,7 +47,7 @@ void drawRim(QPainter &p)
 }
 
 // The flat band that carries the rivets: spun brass, brushed in circles.
-void drawBand(QPainter &p)
+void drawBand(QPainter& p)
 {
     const QPainterPath band = ring(463, 404);
     QConicalGradient spun(QPointF(0, 0), 135);
@@ -85,7 +85,7 @@ void drawBand(QPainter &p)
     // Fine engraved grooves at both edges of the band.
     p.save();
     p.setBrush(Qt::NoBrush);
-    for (qreal r : {455.0, 412.0}) {
+    for (qreal r : { 455.0, 412.0 }) {
         p.setPen(QPen(QColor(80, 45, 5, 150), 1.6));
         p.drawEllipse(QPointF(0, 0), r, r);
         p.setPen(QPen(QColor(255, 240, 200, 120), 1.2));
@@ -101,7 +101,7 @@ void drawBand(QPainter &p)
 }
 
 // The step down from the band to the dial, lit from the opposite side.
-void drawInnerBevel(QPainter &p)
+void drawInnerBevel(QPainter& p)
 {
     const QPainterPath step = ring(405, 380);
     QLinearGradient g(QPointF(-300, -300), QPointF(300, 300));
@@ -119,7 +119,7 @@ void drawInnerBevel(QPainter &p)
 }
 
 // The ivory dial: a warm radial wash, a fine sunburst, concentric lines and the ticks.
-void drawDial(QPainter &p)
+void drawDial(QPainter& p)
 {
     const QPainterPath dial = circle(381);
     QRadialGradient wash(QPointF(-60, -90), 470);
@@ -134,8 +134,7 @@ void drawDial(QPainter &p)
     for (int i = 0; i < 240; ++i) {
         const qreal a = qDegreesToRadians(i * 1.5);
         p.setPen(QPen(i % 2 ? QColor(120, 80, 20, 16) : QColor(255, 255, 255, 40), 1.2));
-        p.drawLine(QPointF(250 * std::cos(a), 250 * std::sin(a)),
-                   QPointF(382 * std::cos(a), 382 * std::sin(a)));
+        p.drawLine(QPointF(250 * std::cos(a), 250 * std::sin(a)), QPointF(382 * std::cos(a), 382 * std::sin(a)));
     }
     p.setBrush(Qt::NoBrush);
     for (qreal r = 262; r < 330; r += 6) {
@@ -154,10 +153,9 @@ void drawDial(QPainter &p)
         const bool major = i % 5 == 0;
         const qreal inner = major ? 332 : 346;
         const qreal outer = 368;
-        p.setPen(QPen(major ? colour::ink : QColor(0x5a, 0x3a, 0x18), major ? 9.0 : 3.2,
-                      Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(inner * std::cos(a), inner * std::sin(a)),
-                   QPointF(outer * std::cos(a), outer * std::sin(a)));
+        p.setPen(QPen(major ? colour::ink : QColor(0x5a, 0x3a, 0x18), major ? 9.0 : 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(
+            QPointF(inner * std::cos(a), inner * std::sin(a)), QPointF(outer * std::cos(a), outer * std::sin(a)));
     }
     p.restore();
 
@@ -170,7 +168,7 @@ void drawDial(QPainter &p)
 }
 
 // "AMBREL", engraved along the bottom of the dial.
-void drawEngraving(QPainter &p)
+void drawEngraving(QPainter& p)
 {
     const QString word = QStringLiteral("AMBREL");
     QFont f = font(QStringLiteral("DejaVu Serif"), 40, true);
@@ -207,7 +205,7 @@ void drawEngraving(QPainter &p)
 }
 
 // The amber medallion with its friendly face.
-void drawMedallion(QPainter &p)
+void drawMedallion(QPainter& p)
 {
     // Its shadow on the dial.
     drawSoftShadow(p, QPointF(8, 16), 280, 0.80, QColor(50, 25, 0, 110));
@@ -238,7 +236,7 @@ void drawMedallion(QPainter &p)
 
     const QColor eye(0x3a, 0x1d, 0x08);
     // Cheeks.
-    for (qreal side : {-1.0, 1.0}) {
+    for (qreal side : { -1.0, 1.0 }) {
         QRadialGradient cheek(QPointF(side * 128, 52), 52);
         cheek.setColorAt(0.0, QColor(0xf0, 0x5a, 0x3c, 150));
         cheek.setColorAt(1.0, QColor(0xf0, 0x5a, 0x3c, 0));
@@ -247,7 +245,7 @@ void drawMedallion(QPainter &p)
         p.drawEllipse(QPointF(side * 128, 52), 60, 46);
     }
     // Eyes: glossy ovals with a catchlight.
-    for (qreal side : {-1.0, 1.0}) {
+    for (qreal side : { -1.0, 1.0 }) {
         const QPointF c(side * 74, -46);
         QRadialGradient iris(c + QPointF(-8, -14), 70);
         iris.setColorAt(0.0, QColor(0x6a, 0x38, 0x12));
@@ -272,7 +270,7 @@ void drawMedallion(QPainter &p)
 }
 
 // The glass over everything inside the bezel.
-void drawGlass(QPainter &p)
+void drawGlass(QPainter& p)
 {
     const QPainterPath dial = circle(381);
     // A broad soft sheen over the upper left.
@@ -308,7 +306,7 @@ void drawGlass(QPainter &p)
 
 } // namespace
 
-void drawFace(QPainter &p, const QRectF &rect)
+void drawFace(QPainter& p, const QRectF& rect)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,6 @@
 #include <QRadialGradient>
 #include <QTextDocument>
 #include <QtMath>
-
 #include <functional>
 
 namespace art {
@@ -27,7 +26,7 @@ QPen inkPen(qreal width)
     return QPen(colour::ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void arrowHead(QPainter &p, const QPointF &tip, qreal angleDeg, qreal size)
+void arrowHead(QPainter& p, const QPointF& tip, qreal angleDeg, qreal size)
 {
     const qreal a = qDegreesToRadians(angleDeg);
     const QPointF back(-std::cos(a) * size, -std::sin(a) * size);
@@ -47,7 +46,7 @@ void arrowHead(QPainter &p, const QPointF &tip, qreal angleDeg, qreal size)
 enum class Button { None, Left, Right, Wheel };
 
 // A mouse seen from above, 22 x 32, centred on `c`, with one part lit.
-void mouse(QPainter &p, const QPointF &c, Button lit)
+void mouse(QPainter& p, const QPointF& c, Button lit)
 {
     const QRectF body(c.x() - 11, c.y() - 16, 22, 32);
     QPainterPath shape;
@@ -70,7 +69,7 @@ void mouse(QPainter &p, const QPointF &c, Button lit)
     p.drawRoundedRect(wheel, 2.5, 2.5);
 }
 
-void iconMove(QPainter &p)
+void iconMove(QPainter& p)
 {
     p.setPen(inkPen(2.6));
     p.drawLine(QPointF(-14, 0), QPointF(14, 0));
@@ -84,7 +83,7 @@ void iconMove(QPainter &p)
     p.drawEllipse(QPointF(0, 0), 5.5, 5.5);
 }
 
-void iconResize(QPainter &p)
+void iconResize(QPainter& p)
 {
     mouse(p, QPointF(-6, 2), Button::Wheel);
     p.setPen(inkPen(2.2));
@@ -93,7 +92,7 @@ void iconResize(QPainter &p)
     arrowHead(p, QPointF(13, 16), 90, 5);
 }
 
-void iconMenu(QPainter &p)
+void iconMenu(QPainter& p)
 {
     mouse(p, QPointF(-8, 4), Button::Right);
     const QRectF menu(2, -17, 17, 21);
@@ -105,7 +104,7 @@ void iconMenu(QPainter &p)
         p.drawLine(QPointF(6, -12 + i * 5.5), QPointF(15, -12 + i * 5.5));
 }
 
-void iconLock(QPainter &p)
+void iconLock(QPainter& p)
 {
     p.setPen(inkPen(3.2));
     p.setBrush(Qt::NoBrush);
@@ -125,7 +124,7 @@ void iconLock(QPainter &p)
     p.drawRect(QRectF(-1.2, 5, 2.4, 6.5));
 }
 
-void iconHide(QPainter &p)
+void iconHide(QPainter& p)
 {
     QPainterPath eye;
     eye.moveTo(-17, 0);
@@ -145,7 +144,7 @@ void iconHide(QPainter &p)
     p.drawLine(QPointF(-13, 13), QPointF(13, -13));
 }
 
-void iconDoubleClick(QPainter &p)
+void iconDoubleClick(QPainter& p)
 {
     mouse(p, QPointF(-6, 3), Button::Left);
     p.setFont(font(QStringLiteral("DejaVu Sans"), 10.5, true));
@@ -153,7 +152,7 @@ void iconDoubleClick(QPainter &p)
     p.drawText(QRectF(5, -20, 15, 14), Qt::AlignCenter, QStringLiteral("2\u00d7"));
 }
 
-void iconFile(QPainter &p)
+void iconFile(QPainter& p)
 {
     QPainterPath page;
     page.moveTo(-11, -17);
@@ -179,7 +178,7 @@ void iconFile(QPainter &p)
     p.drawRoundedRect(QRectF(-6, -13, 8, 5), 1.5, 1.5);
 }
 
-void iconF5(QPainter &p)
+void iconF5(QPainter& p)
 {
     const QRectF cap(-16, -16, 32, 32);
     p.setPen(Qt::NoPen);
@@ -195,7 +194,7 @@ void iconF5(QPainter &p)
     p.drawText(cap.adjusted(0, -1, 0, -1), Qt::AlignCenter, QStringLiteral("F5"));
 }
 
-void iconGear(QPainter &p)
+void iconGear(QPainter& p)
 {
     QPainterPath gear;
     const int teeth = 8;
@@ -217,7 +216,7 @@ void iconGear(QPainter &p)
     p.drawPath(gear);
 }
 
-void iconPin(QPainter &p)
+void iconPin(QPainter& p)
 {
     QPainterPath pin;
     pin.moveTo(0, 18);
@@ -232,12 +231,12 @@ void iconPin(QPainter &p)
 }
 
 struct Item {
-    std::function<void(QPainter &)> icon;
+    std::function<void(QPainter&)> icon;
     QString title;
     QString text;
 };
 
-void drawBadge(QPainter &p, const QPointF &c, const std::function<void(QPainter &)> &icon)
+void drawBadge(QPainter& p, const QPointF& c, const std::function<void(QPainter&)>& icon)
 {
     p.save();
     p.translate(c);
@@ -255,7 +254,7 @@ void drawBadge(QPainter &p, const QPointF &c, const std::function<void(QPainter 
     p.restore();
 }
 
-void drawItem(QPainter &p, const QRectF &cell, const Item &item, bool shaded)
+void drawItem(QPainter& p, const QRectF& cell, const Item& item, bool shaded)
 {
     QPainterPath box;
     box.addRoundedRect(cell, 10, 10);
@@ -282,38 +281,36 @@ void drawItem(QPainter &p, const QRectF &cell, const Item &item, bool shaded)
     p.restore();
 }
 
-const QString code = QStringLiteral(
-    "<span style=\"font-family:'DejaVu Sans Mono'; font-weight:bold; color:#3a2512;"
-    " background-color:#eadbb4\">&nbsp;%1&nbsp;</span>");
+const QString code = QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; font-weight:bold; color:#3a2512;"
+                                    " background-color:#eadbb4\">&nbsp;%1&nbsp;</span>");
 
 QList<Item> items()
 {
     return {
-        {iconMove, QStringLiteral("Move it"),
-         QStringLiteral("Drag the face with any mouse button and let go where you want it.")},
-        {iconResize, QStringLiteral("Resize it"),
-         QStringLiteral("Hold <b>Ctrl</b> and turn the mouse wheel to make it bigger or smaller.")},
-        {iconMenu, QStringLiteral("The menu"),
-         QStringLiteral("Right-click the face for About, Preferences, help and the rest.")},
-        {iconLock, QStringLiteral("Lock Widget"),
-         QStringLiteral("Keeps it in place: dragging no longer moves it. Choose it again to unlock.")},
-        {iconHide, QStringLiteral("Hide Widget"),
-         QStringLiteral("Hides it for the minutes set in Preferences. %1 in a terminal brings it back at once.")
-             .arg(code.arg(QStringLiteral("ambrel unhide")))},
-        {iconDoubleClick, QStringLiteral("Double-click"),
-         QStringLiteral("Runs the command of your choice, set in Widget Preferences.")},
-        {iconFile, QStringLiteral("Shift + double-click"),
-         QStringLiteral("Opens the file of your choice, also set in Widget Preferences.")},
-        {iconF5, QStringLiteral("F5"),
-         QStringLiteral("Reloads the widget, just like Reload Widget in the menu.")},
-        {iconGear, QStringLiteral("Widget Preferences"),
-         QStringLiteral("Everything else: size, opacity, below, among or above other windows, sounds, tips\u2026")},
-        {iconPin, QStringLiteral("It keeps its place"),
-         QStringLiteral("Its position is saved when you let go, on Close Widget and when it is ended politely.")},
+        { iconMove, QStringLiteral("Move it"),
+            QStringLiteral("Drag the face with any mouse button and let go where you want it.") },
+        { iconResize, QStringLiteral("Resize it"),
+            QStringLiteral("Hold <b>Ctrl</b> and turn the mouse wheel to make it bigger or smaller.") },
+        { iconMenu, QStringLiteral("The menu"),
+            QStringLiteral("Right-click the face for About, Preferences, help and the rest.") },
+        { iconLock, QStringLiteral("Lock Widget"),
+            QStringLiteral("Keeps it in place: dragging no longer moves it. Choose it again to unlock.") },
+        { iconHide, QStringLiteral("Hide Widget"),
+            QStringLiteral("Hides it for the minutes set in Preferences. %1 in a terminal brings it back at once.")
+                .arg(code.arg(QStringLiteral("ambrel unhide"))) },
+        { iconDoubleClick, QStringLiteral("Double-click"),
+            QStringLiteral("Runs the command of your choice, set in Widget Preferences.") },
+        { iconFile, QStringLiteral("Shift + double-click"),
+            QStringLiteral("Opens the file of your choice, also set in Widget Preferences.") },
+        { iconF5, QStringLiteral("F5"), QStringLiteral("Reloads the widget, just like Reload Widget in the menu.") },
+        { iconGear, QStringLiteral("Widget Preferences"),
+            QStringLiteral("Everything else: size, opacity, below, among or above other windows, sounds, tips\u2026") },
+        { iconPin, QStringLiteral("It keeps its place"),
+            QStringLiteral("Its position is saved when you let go, on Close Widget and when it is ended politely.") },
     };
 }
 
-void drawHeader(QPainter &p)
+void drawHeader(QPainter& p)
 {
     const QRectF header(0, 0, W, headerH);
     QLinearGradient wood(header.topLeft(), header.bottomLeft());
@@ -333,10 +330,10 @@ void drawHeader(QPainter &p)
     p.setFont(font(QStringLiteral("DejaVu Sans"), 12.5));
     p.setPen(colour::cream);
     p.drawText(QRectF(0, 0, W - 18, headerH - 3), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("a round face for your desktop"));
+        QStringLiteral("a round face for your desktop"));
 }
 
-void drawFooter(QPainter &p)
+void drawFooter(QPainter& p)
 {
     const QRectF footer(0, H - footerH, W, footerH);
     QLinearGradient wood(footer.topLeft(), footer.bottomLeft());

@@ -20,7 +20,7 @@ QPainterPath disc(qreal r)
 
 // The small face, in a 100 x 100 unit box centred on the origin. `px` is the size of a
 // pixel in units, so that the smallest parts never get thinner than about a pixel.
-void drawSmallFace(QPainter &p, qreal px, bool ticks)
+void drawSmallFace(QPainter& p, qreal px, bool ticks)
 {
     const qreal outer = 50 - 0.25 * px;
     const qreal dial = 35;
@@ -61,7 +61,7 @@ void drawSmallFace(QPainter &p, qreal px, bool ticks)
     const QColor eye(0x3a, 0x1d, 0x08);
     p.setPen(Qt::NoPen);
     p.setBrush(eye);
-    for (qreal side : {-1.0, 1.0})
+    for (qreal side : { -1.0, 1.0 })
         p.drawEllipse(QPointF(side * 8.5, -6.5), std::max(3.6, 0.65 * px), std::max(5.2, 0.9 * px));
     QPainterPath smile;
     smile.moveTo(-12, 4);
@@ -83,13 +83,13 @@ QString num(qreal v, int decimals = 2)
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString point(const QPointF &at)
+QString point(const QPointF& at)
 {
     return num(at.x()) + QLatin1Char(' ') + num(at.y());
 }
 
 // A QPainterPath as SVG path data, every subpath closed (the shapes here are only filled).
-QString pathData(const QPainterPath &path)
+QString pathData(const QPainterPath& path)
 {
     QString d;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -105,7 +105,7 @@ QString pathData(const QPainterPath &path)
             break;
         case QPainterPath::CurveToElement:
             d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1)) + QLatin1Char(' ')
-                 + point(path.elementAt(i + 2));
+                + point(path.elementAt(i + 2));
             i += 2;
             break;
         case QPainterPath::CurveToDataElement:
@@ -117,7 +117,7 @@ QString pathData(const QPainterPath &path)
     return d;
 }
 
-QString colourName(const QColor &c)
+QString colourName(const QColor& c)
 {
     return c.name(QColor::HexRgb);
 }
@@ -130,7 +130,7 @@ struct Stop {
 QString stops(std::initializer_list<Stop> list)
 {
     QString s;
-    for (const Stop &stop : list) {
+    for (const Stop& stop : list) {
         s += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"").arg(num(stop.at, 4), colourName(stop.colour));
         if (stop.colour.alpha() != 255)
             s += QStringLiteral(" stop-opacity=\"%1\"").arg(num(stop.colour.alphaF(), 3));
@@ -139,33 +139,34 @@ QString stops(std::initializer_list<Stop> list)
     return s;
 }
 
-QString linear(const QString &id, const QPointF &from, const QPointF &to, std::initializer_list<Stop> list)
+QString linear(const QString& id, const QPointF& from, const QPointF& to, std::initializer_list<Stop> list)
 {
     return QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" "
                           "x2=\"%4\" y2=\"%5\">%6</linearGradient>\n")
         .arg(id, num(from.x()), num(from.y()), num(to.x()), num(to.y()), stops(list));
 }
 
-QString radial(const QString &id, const QPointF &centre, qreal r, std::initializer_list<Stop> list)
+QString radial(const QString& id, const QPointF& centre, qreal r, std::initializer_list<Stop> list)
 {
     return QStringLiteral("<radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" "
                           "r=\"%4\">%5</radialGradient>\n")
         .arg(id, num(centre.x()), num(centre.y()), num(r), stops(list));
 }
 
-QString fill(const QPainterPath &path, const QString &paint)
+QString fill(const QPainterPath& path, const QString& paint)
 {
     const QString rule = path.fillRule() == Qt::OddEvenFill ? QStringLiteral(" fill-rule=\"evenodd\"") : QString();
     return QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n").arg(pathData(path), paint, rule);
 }
 
-QString circleElement(const QPointF &c, qreal r, const QString &paint)
+QString circleElement(const QPointF& c, qreal r, const QString& paint)
 {
-    return QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n").arg(num(c.x()), num(c.y()), num(r), paint);
+    return QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+        .arg(num(c.x()), num(c.y()), num(r), paint);
 }
 
 // A thin circle line of radius `r` around `centre`.
-QString ringElement(qreal r, qreal width, const QColor &c, const QPointF &centre = QPointF(0, 0))
+QString ringElement(qreal r, qreal width, const QColor& c, const QPointF& centre = QPointF(0, 0))
 {
     QString s = QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"%5\"")
                     .arg(num(centre.x()), num(centre.y()), num(r), colourName(c), num(width));
@@ -203,53 +204,54 @@ QImage renderAppIcon(int pixels)
 QByteArray appIconSvg()
 {
     QString defs;
-    const QColor brassA(0xf3, 0xd5, 0x8a), brassB(0xb0, 0x7a, 0x30), brassC(0xe3, 0xbb, 0x66),
-        brassD(0x8e, 0x5c, 0x1e);
+    const QColor brassA(0xf3, 0xd5, 0x8a), brassB(0xb0, 0x7a, 0x30), brassC(0xe3, 0xbb, 0x66), brassD(0x8e, 0x5c, 0x1e);
     defs += radial(QStringLiteral("rim"), QPointF(0, 0), 498,
-                   {{462.0 / 498, QColor(0x5a, 0x36, 0x0e)}, {472.0 / 498, QColor(0xc8, 0x92, 0x3e)},
-                    {482.0 / 498, QColor(0xf8, 0xe2, 0x9c)}, {491.0 / 498, QColor(0xb5, 0x7f, 0x30)},
-                    {1.0, QColor(0x4a, 0x2a, 0x08)}});
+        { { 462.0 / 498, QColor(0x5a, 0x36, 0x0e) }, { 472.0 / 498, QColor(0xc8, 0x92, 0x3e) },
+            { 482.0 / 498, QColor(0xf8, 0xe2, 0x9c) }, { 491.0 / 498, QColor(0xb5, 0x7f, 0x30) },
+            { 1.0, QColor(0x4a, 0x2a, 0x08) } });
     defs += linear(QStringLiteral("rimLight"), QPointF(-400, -400), QPointF(400, 400),
-                   {{0.0, QColor(255, 250, 225, 120)}, {0.45, QColor(255, 240, 200, 0)},
-                    {0.6, QColor(0, 0, 0, 0)}, {1.0, QColor(30, 12, 0, 140)}});
+        { { 0.0, QColor(255, 250, 225, 120) }, { 0.45, QColor(255, 240, 200, 0) }, { 0.6, QColor(0, 0, 0, 0) },
+            { 1.0, QColor(30, 12, 0, 140) } });
     defs += linear(QStringLiteral("band"), QPointF(-463, -463), QPointF(463, 463),
-                   {{0.0, brassA}, {0.18, brassC}, {0.34, brassB}, {0.5, brassA}, {0.66, brassC},
-                    {0.82, brassD}, {1.0, brassC}});
+        { { 0.0, brassA }, { 0.18, brassC }, { 0.34, brassB }, { 0.5, brassA }, { 0.66, brassC }, { 0.82, brassD },
+            { 1.0, brassC } });
     defs += linear(QStringLiteral("bandLight"), QPointF(-330, -330), QPointF(330, 330),
-                   {{0.0, QColor(255, 248, 220, 70)}, {0.5, QColor(0, 0, 0, 0)}, {1.0, QColor(40, 15, 0, 90)}});
+        { { 0.0, QColor(255, 248, 220, 70) }, { 0.5, QColor(0, 0, 0, 0) }, { 1.0, QColor(40, 15, 0, 90) } });
     defs += QStringLiteral("<radialGradient id=\"rivet\" cx=\"0.32\" cy=\"0.3\" r=\"0.75\">%1</radialGradient>\n")
-                .arg(stops({{0.0, QColor(0xff, 0xf6, 0xd6)}, {0.25, QColor(0xe8, 0xc0, 0x68)},
-                            {0.7, QColor(0x9a, 0x64, 0x22)}, {1.0, QColor(0x4e, 0x2e, 0x0c)}}));
+                .arg(stops({ { 0.0, QColor(0xff, 0xf6, 0xd6) }, { 0.25, QColor(0xe8, 0xc0, 0x68) },
+                    { 0.7, QColor(0x9a, 0x64, 0x22) }, { 1.0, QColor(0x4e, 0x2e, 0x0c) } }));
     defs += QStringLiteral("<radialGradient id=\"rivetShadow\">%1</radialGradient>\n")
-                .arg(stops({{0.55, QColor(0, 0, 0, 110)}, {1.0, QColor(0, 0, 0, 0)}}));
+                .arg(stops({ { 0.55, QColor(0, 0, 0, 110) }, { 1.0, QColor(0, 0, 0, 0) } }));
     defs += linear(QStringLiteral("bevel"), QPointF(-300, -300), QPointF(300, 300),
-                   {{0.0, QColor(0x6a, 0x40, 0x12)}, {0.5, QColor(0xb0, 0x7c, 0x34)}, {1.0, QColor(0xfa, 0xe2, 0x9e)}});
+        { { 0.0, QColor(0x6a, 0x40, 0x12) }, { 0.5, QColor(0xb0, 0x7c, 0x34) }, { 1.0, QColor(0xfa, 0xe2, 0x9e) } });
     defs += radial(QStringLiteral("dial"), QPointF(-60, -90), 470,
-                   {{0.0, QColor(0xfd, 0xf7, 0xe6)}, {0.6, QColor(0xf1, 0xe3, 0xbf)}, {1.0, QColor(0xd8, 0xc0, 0x8c)}});
+        { { 0.0, QColor(0xfd, 0xf7, 0xe6) }, { 0.6, QColor(0xf1, 0xe3, 0xbf) }, { 1.0, QColor(0xd8, 0xc0, 0x8c) } });
     defs += radial(QStringLiteral("recess"), QPointF(0, 14), 395,
-                   {{0.86, QColor(40, 20, 0, 0)}, {0.97, QColor(40, 20, 0, 95)}, {1.0, QColor(30, 14, 0, 150)}});
+        { { 0.86, QColor(40, 20, 0, 0) }, { 0.97, QColor(40, 20, 0, 95) }, { 1.0, QColor(30, 14, 0, 150) } });
     defs += radial(QStringLiteral("shadow"), QPointF(8, 16), 280,
-                   {{0.8, QColor(50, 25, 0, 110)}, {1.0, QColor(50, 25, 0, 0)}});
+        { { 0.8, QColor(50, 25, 0, 110) }, { 1.0, QColor(50, 25, 0, 0) } });
     defs += linear(QStringLiteral("collar"), QPointF(-200, -220), QPointF(200, 220),
-                   {{0.00, QColor(0xfb, 0xe9, 0xb0)}, {0.22, QColor(0xd9, 0xaa, 0x55)}, {0.45, QColor(0xf0, 0xcf, 0x7c)},
-                    {0.70, QColor(0xa8, 0x72, 0x2c)}, {1.00, QColor(0x6e, 0x44, 0x16)}});
+        { { 0.00, QColor(0xfb, 0xe9, 0xb0) }, { 0.22, QColor(0xd9, 0xaa, 0x55) }, { 0.45, QColor(0xf0, 0xcf, 0x7c) },
+            { 0.70, QColor(0xa8, 0x72, 0x2c) }, { 1.00, QColor(0x6e, 0x44, 0x16) } });
     defs += radial(QStringLiteral("amber"), QPointF(-55, -75), 300,
-                   {{0.0, QColor(0xff, 0xe2, 0x8a)}, {0.35, QColor(0xfb, 0xb0, 0x3c)},
-                    {0.75, QColor(0xdc, 0x7a, 0x16)}, {1.0, QColor(0x9c, 0x46, 0x08)}});
-    defs += radial(QStringLiteral("lip"), QPointF(0, 6), 232, {{0.86, QColor(90, 30, 0, 0)}, {1.0, QColor(90, 30, 0, 140)}});
-    for (qreal side : {-1.0, 1.0}) {
+        { { 0.0, QColor(0xff, 0xe2, 0x8a) }, { 0.35, QColor(0xfb, 0xb0, 0x3c) }, { 0.75, QColor(0xdc, 0x7a, 0x16) },
+            { 1.0, QColor(0x9c, 0x46, 0x08) } });
+    defs += radial(
+        QStringLiteral("lip"), QPointF(0, 6), 232, { { 0.86, QColor(90, 30, 0, 0) }, { 1.0, QColor(90, 30, 0, 140) } });
+    for (qreal side : { -1.0, 1.0 }) {
         const QString s = side < 0 ? QStringLiteral("L") : QStringLiteral("R");
         defs += radial(QStringLiteral("cheek") + s, QPointF(side * 128, 52), 52,
-                       {{0.0, QColor(0xf0, 0x5a, 0x3c, 150)}, {1.0, QColor(0xf0, 0x5a, 0x3c, 0)}});
+            { { 0.0, QColor(0xf0, 0x5a, 0x3c, 150) }, { 1.0, QColor(0xf0, 0x5a, 0x3c, 0) } });
         defs += radial(QStringLiteral("iris") + s, QPointF(side * 74 - 8, -60), 70,
-                       {{0.0, QColor(0x6a, 0x38, 0x12)}, {1.0, QColor(0x3a, 0x1d, 0x08)}});
+            { { 0.0, QColor(0x6a, 0x38, 0x12) }, { 1.0, QColor(0x3a, 0x1d, 0x08) } });
     }
     defs += linear(QStringLiteral("sheen"), QPointF(-200, -380), QPointF(40, -20),
-                   {{0.0, QColor(255, 255, 255, 130)}, {0.55, QColor(255, 255, 255, 35)}, {1.0, QColor(255, 255, 255, 0)}});
+        { { 0.0, QColor(255, 255, 255, 130) }, { 0.55, QColor(255, 255, 255, 35) },
+            { 1.0, QColor(255, 255, 255, 0) } });
     defs += linear(QStringLiteral("crescent"), QPointF(-260, -260), QPointF(60, 60),
-                   {{0.0, QColor(255, 255, 255, 200)}, {0.6, QColor(255, 255, 255, 0)}});
+        { { 0.0, QColor(255, 255, 255, 200) }, { 0.6, QColor(255, 255, 255, 0) } });
     defs += linear(QStringLiteral("lower"), QPointF(260, 260), QPointF(-40, -40),
-                   {{0.0, QColor(255, 255, 255, 110)}, {0.5, QColor(255, 255, 255, 0)}});
+        { { 0.0, QColor(255, 255, 255, 110) }, { 0.5, QColor(255, 255, 255, 0) } });
 
     QString body;
     // Bezel: the rolled rim, the band with its grooves and rivets, the step down to the dial.
@@ -257,7 +259,7 @@ QByteArray appIconSvg()
     body += fill(ring(498, 462), QStringLiteral("url(#rimLight)"));
     body += fill(ring(463, 404), QStringLiteral("url(#band)"));
     body += fill(ring(463, 404), QStringLiteral("url(#bandLight)"));
-    for (qreal r : {455.0, 412.0}) {
+    for (qreal r : { 455.0, 412.0 }) {
         body += ringElement(r, 1.6, QColor(80, 45, 5, 150));
         body += ringElement(r, 1.2, QColor(255, 240, 200, 120), QPointF(0.9, 1.4));
     }
@@ -282,13 +284,15 @@ QByteArray appIconSvg()
     for (int i = 0; i < 60; ++i) {
         const qreal a = qDegreesToRadians(i * 6.0);
         const QPointF dir(std::cos(a), std::sin(a));
-        QString &into = i % 5 == 0 ? major : minor;
+        QString& into = i % 5 == 0 ? major : minor;
         into += QLatin1Char('M') + point(dir * (i % 5 == 0 ? 332 : 346)) + QLatin1Char('L') + point(dir * 368);
     }
     body += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"#5a3a18\" stroke-width=\"3.2\" "
-                           "stroke-linecap=\"round\"/>\n").arg(minor);
+                           "stroke-linecap=\"round\"/>\n")
+                .arg(minor);
     body += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"9\" "
-                           "stroke-linecap=\"round\"/>\n").arg(major, colourName(colour::ink));
+                           "stroke-linecap=\"round\"/>\n")
+                .arg(major, colourName(colour::ink));
     body += fill(disc(381), QStringLiteral("url(#recess)"));
 
     // "AMBREL" along the bottom of the dial, laid out as on the face.
@@ -316,10 +320,10 @@ QByteArray appIconSvg()
             letters.addPath(t.map(glyph));
             along += w + spacing;
         }
-        body += QStringLiteral("<g fill-opacity=\"0.78\">") + fill(letters.translated(0, 2.2), QStringLiteral("#fffaeb"))
-                + QStringLiteral("</g>\n");
+        body += QStringLiteral("<g fill-opacity=\"0.78\">")
+            + fill(letters.translated(0, 2.2), QStringLiteral("#fffaeb")) + QStringLiteral("</g>\n");
         body += QStringLiteral("<g fill-opacity=\"0.92\">") + fill(letters, QStringLiteral("#4a2e10"))
-                + QStringLiteral("</g>\n");
+            + QStringLiteral("</g>\n");
     }
 
     // The amber medallion and its face.
@@ -329,12 +333,12 @@ QByteArray appIconSvg()
     body += ringElement(226.5, 2.5, QColor(70, 40, 5, 220));
     body += circleElement(QPointF(0, 0), 227, QStringLiteral("url(#amber)"));
     body += circleElement(QPointF(0, 0), 227, QStringLiteral("url(#lip)"));
-    for (qreal side : {-1.0, 1.0}) {
+    for (qreal side : { -1.0, 1.0 }) {
         const QString s = side < 0 ? QStringLiteral("L") : QStringLiteral("R");
         body += QStringLiteral("<ellipse cx=\"%1\" cy=\"52\" rx=\"60\" ry=\"46\" fill=\"url(#cheek%2)\"/>\n")
                     .arg(num(side * 128), s);
     }
-    for (qreal side : {-1.0, 1.0}) {
+    for (qreal side : { -1.0, 1.0 }) {
         const QString s = side < 0 ? QStringLiteral("L") : QStringLiteral("R");
         const QPointF c(side * 74, -46);
         body += QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"30\" ry=\"44\" fill=\"url(#iris%3)\"/>\n")
@@ -346,9 +350,11 @@ QByteArray appIconSvg()
     }
     const QString smile = QStringLiteral("M-108 %1C-70 %2 70 %2 108 %1");
     body += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"#ffecaa\" stroke-opacity=\"0.47\" "
-                           "stroke-width=\"22\" stroke-linecap=\"round\"/>\n").arg(smile.arg(53).arg(145));
+                           "stroke-width=\"22\" stroke-linecap=\"round\"/>\n")
+                .arg(smile.arg(53).arg(145));
     body += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"#3a1d08\" stroke-width=\"22\" "
-                           "stroke-linecap=\"round\"/>\n").arg(smile.arg(48).arg(140));
+                           "stroke-linecap=\"round\"/>\n")
+                .arg(smile.arg(48).arg(140));
 
     // The glass.
     {
@@ -361,11 +367,10 @@ QByteArray appIconSvg()
         body += fill(disc(374).subtracted(disc(374).translated(-9, -12)), QStringLiteral("url(#lower)"));
     }
 
-    const QString svg = QStringLiteral(
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" "
-                            "viewBox=\"-500 -500 1000 1000\">\n"
-                            "<title>Ambrel</title>\n<defs>\n%1</defs>\n%2</svg>\n")
+    const QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" "
+                                       "viewBox=\"-500 -500 1000 1000\">\n"
+                                       "<title>Ambrel</title>\n<defs>\n%1</defs>\n%2</svg>\n")
                             .arg(defs, body);
     return svg.toUtf8();
 }

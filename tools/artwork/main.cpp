@@ -14,13 +14,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-bool makeFolder(const QString &path)
+bool makeFolder(const QString& path)
 {
     if (QDir().mkpath(path))
         return true;
@@ -32,42 +31,42 @@ bool makeFolder(const QString &path)
 // a pixel at 96 dpi) and painted at twice their pixel size, so that they stay sharp on
 // screens with a device pixel ratio of 2. Each shade sits on the window's background colour
 // of one theme, since JPEG has no transparency.
-void writeTabPictures(const QDir &out)
+void writeTabPictures(const QDir& out)
 {
     const struct {
-        const char *name;
+        const char* name;
         QColor background;
-    } shades[] = {{"dark", QColor(212, 208, 199)}, {"light", QColor(240, 240, 240)}};
-    const int sizes[] = {600, 730, 834, 940, 1010};
+    } shades[] = { { "dark", QColor(212, 208, 199) }, { "light", QColor(240, 240, 240) } };
+    const int sizes[] = { 600, 730, 834, 940, 1010 };
     constexpr int quality = 92;
-    for (const QString &stem : art::tabStems()) {
-        for (const auto &shade : shades) {
+    for (const QString& stem : art::tabStems()) {
+        for (const auto& shade : shades) {
             for (int twips : sizes) {
                 const int pixels = static_cast<int>(std::lround(twips / 15.0 * 2));
                 const QString name = QStringLiteral("%1-icon-%2-%3").arg(stem, QLatin1String(shade.name)).arg(twips);
                 art::saveJpeg(art::renderTabPicture(stem, pixels, shade.background, false),
-                              out.filePath(name + QStringLiteral(".jpg")), quality);
+                    out.filePath(name + QStringLiteral(".jpg")), quality);
                 if (twips == 600)
                     art::saveJpeg(art::renderTabPicture(stem, pixels, shade.background, true),
-                                  out.filePath(name + QStringLiteral("-clicked.jpg")), quality);
+                        out.filePath(name + QStringLiteral("-clicked.jpg")), quality);
             }
         }
     }
 }
 
 // The flat tab pictures are 40 pixels square; the sounds tab's is 42, as its button is.
-void writeTabIcons(const QDir &out)
+void writeTabIcons(const QDir& out)
 {
-    for (const QString &stem : art::tabStems()) {
+    for (const QString& stem : art::tabStems()) {
         const int pixels = stem == QLatin1String("sounds") ? 42 : 40;
         art::save(art::renderTabIcon(stem, pixels, false), out.filePath(stem + QStringLiteral(".png")));
         art::save(art::renderTabIcon(stem, pixels, true), out.filePath(stem + QStringLiteral("-clicked.png")));
     }
 }
 
-bool writeAppIcons(const QDir &out)
+bool writeAppIcons(const QDir& out)
 {
-    for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    for (int pixels : { 16, 22, 24, 32, 48, 64, 128, 256, 512 }) {
         const QString folder = out.filePath(QStringLiteral("%1x%1/apps").arg(pixels));
         if (!makeFolder(folder))
             return false;
@@ -82,7 +81,7 @@ bool writeAppIcons(const QDir &out)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // No screen is needed: paint off-screen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -94,11 +93,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("images"), QStringLiteral("Folder for the program's pictures."));
     const QCommandLineOption tabIcons(QStringLiteral("tab-icons"),
-                                      QStringLiteral("Folder for the small flat tab pictures."),
-                                      QStringLiteral("folder"));
+        QStringLiteral("Folder for the small flat tab pictures."), QStringLiteral("folder"));
     const QCommandLineOption appIcons(QStringLiteral("app-icons"),
-                                      QStringLiteral("Icon theme folder for the application's icon."),
-                                      QStringLiteral("folder"));
+        QStringLiteral("Icon theme folder for the application's icon."), QStringLiteral("folder"));
     parser.addOption(tabIcons);
     parser.addOption(appIcons);
     parser.process(app);

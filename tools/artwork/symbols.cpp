@@ -8,7 +8,6 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 #include <QtMath>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,21 +15,21 @@ namespace art {
 
 namespace {
 
-QPainterPath circle(const QPointF &centre, qreal r)
+QPainterPath circle(const QPointF& centre, qreal r)
 {
     QPainterPath path;
     path.addEllipse(centre, r, r);
     return path;
 }
 
-QPainterPath ring(const QPointF &centre, qreal outer, qreal inner)
+QPainterPath ring(const QPointF& centre, qreal outer, qreal inner)
 {
     return circle(centre, outer).subtracted(circle(centre, inner));
 }
 
 // The outline of `path` drawn with a round-capped pen `width` wide, as a shape to fill.
-QPainterPath stroked(const QPainterPath &path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap,
-                     Qt::PenJoinStyle join = Qt::RoundJoin)
+QPainterPath stroked(
+    const QPainterPath& path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap, Qt::PenJoinStyle join = Qt::RoundJoin)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -39,7 +38,7 @@ QPainterPath stroked(const QPainterPath &path, qreal width, Qt::PenCapStyle cap 
     return stroker.createStroke(path).simplified();
 }
 
-QPainterPath line(const QPointF &from, const QPointF &to, qreal width)
+QPainterPath line(const QPointF& from, const QPointF& to, qreal width)
 {
     QPainterPath path;
     path.moveTo(from);
@@ -49,7 +48,7 @@ QPainterPath line(const QPointF &from, const QPointF &to, qreal width)
 
 // An arc of radius `r` around `centre`, from `startDeg` sweeping `spanDeg` (counter-clockwise,
 // as QPainterPath counts), `width` wide with round ends.
-QPainterPath arc(const QPointF &centre, qreal r, qreal startDeg, qreal spanDeg, qreal width)
+QPainterPath arc(const QPointF& centre, qreal r, qreal startDeg, qreal spanDeg, qreal width)
 {
     const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     QPainterPath path;
@@ -64,7 +63,7 @@ Symbol general()
     Symbol s;
     s.accent = circle(QPointF(0, 0), 19);
     s.ink = ring(QPointF(0, 0), 25, 18.5);
-    for (qreal side : {-1.0, 1.0}) {
+    for (qreal side : { -1.0, 1.0 }) {
         QPainterPath eye;
         eye.addEllipse(QPointF(side * 7, -4.5), 3.3, 4.6);
         s.ink = s.ink.united(eye);
@@ -209,17 +208,22 @@ Symbol about()
 
 } // namespace
 
-const QStringList &tabStems()
+const QStringList& tabStems()
 {
-    static const QStringList stems{
-        QStringLiteral("general"), QStringLiteral("config"),      QStringLiteral("font"),
-        QStringLiteral("sounds"),  QStringLiteral("position"),    QStringLiteral("development"),
-        QStringLiteral("windows"), QStringLiteral("about"),
+    static const QStringList stems {
+        QStringLiteral("general"),
+        QStringLiteral("config"),
+        QStringLiteral("font"),
+        QStringLiteral("sounds"),
+        QStringLiteral("position"),
+        QStringLiteral("development"),
+        QStringLiteral("windows"),
+        QStringLiteral("about"),
     };
     return stems;
 }
 
-Symbol tabSymbol(const QString &stem)
+Symbol tabSymbol(const QString& stem)
 {
     if (stem == QLatin1String("general"))
         return general();

@@ -25,7 +25,7 @@ QPainterPath disc(qreal r)
     return path;
 }
 
-QColor darker(const QColor &c, qreal k)
+QColor darker(const QColor& c, qreal k)
 {
     return QColor::fromRgbF(c.redF() * k, c.greenF() * k, c.blueF() * k, c.alphaF());
 }
@@ -38,12 +38,12 @@ QLinearGradient bezelGradient(qreal r, bool pressed)
         return brassGradient(QPointF(-r, -r), QPointF(r, r));
     QLinearGradient g(QPointF(-r, -r), QPointF(r, r));
     const QLinearGradient light = brassGradient(QPointF(0, 0), QPointF(1, 1));
-    for (const auto &[at, c] : light.stops())
+    for (const auto& [at, c] : light.stops())
         g.setColorAt(1.0 - at, darker(c, 0.78));
     return g;
 }
 
-QRadialGradient amberGradient(const QPointF &shift)
+QRadialGradient amberGradient(const QPointF& shift)
 {
     QRadialGradient amber(shift + QPointF(-7, -9), 34);
     amber.setColorAt(0.0, QColor(0xff, 0xe2, 0x8a));
@@ -53,7 +53,7 @@ QRadialGradient amberGradient(const QPointF &shift)
     return amber;
 }
 
-void drawBezel(QPainter &p, bool pressed)
+void drawBezel(QPainter& p, bool pressed)
 {
     const QPainterPath bezel = disc(bezelRadius).subtracted(disc(dialRadius));
     p.fillPath(bezel, bezelGradient(bezelRadius, pressed));
@@ -91,7 +91,7 @@ void drawBezel(QPainter &p, bool pressed)
     p.restore();
 }
 
-void drawDial(QPainter &p, bool pressed)
+void drawDial(QPainter& p, bool pressed)
 {
     const QPainterPath dial = disc(dialRadius);
     QRadialGradient wash(QPointF(-6, -9), 46);
@@ -113,7 +113,7 @@ void drawDial(QPainter &p, bool pressed)
 }
 
 // The symbol: amber enamel first, then the engraving, each cut with a light lower lip.
-void drawEngraved(QPainter &p, const Symbol &symbol, const QPointF &shift)
+void drawEngraved(QPainter& p, const Symbol& symbol, const QPointF& shift)
 {
     if (!symbol.accent.isEmpty()) {
         const QPainterPath accent = symbol.accent.translated(shift);
@@ -133,7 +133,7 @@ void drawEngraved(QPainter &p, const Symbol &symbol, const QPointF &shift)
 }
 
 // The glass over the dial: a faint sheen over the upper left.
-void drawGlass(QPainter &p, bool pressed)
+void drawGlass(QPainter& p, bool pressed)
 {
     const QPainterPath dial = disc(dialRadius);
     const QPainterPath crescent = disc(dialRadius - 1.5).subtracted(disc(dialRadius - 1.5).translated(2.2, 2.8));
@@ -155,7 +155,7 @@ void drawGlass(QPainter &p, bool pressed)
 
 } // namespace
 
-QImage renderTabPicture(const QString &stem, int pixels, const QColor &background, bool pressed)
+QImage renderTabPicture(const QString& stem, int pixels, const QColor& background, bool pressed)
 {
     QImage image(pixels, pixels, QImage::Format_RGB32);
     image.fill(background);
@@ -188,7 +188,7 @@ QImage renderTabPicture(const QString &stem, int pixels, const QColor &backgroun
     return image;
 }
 
-QImage renderTabIcon(const QString &stem, int pixels, bool pressed)
+QImage renderTabIcon(const QString& stem, int pixels, bool pressed)
 {
     QImage image = blank(pixels, pixels);
     {
@@ -197,7 +197,7 @@ QImage renderTabIcon(const QString &stem, int pixels, bool pressed)
         p.translate(pixels / 2.0, pixels / 2.0);
         const qreal unit = pixels / 100.0; // pixels per unit
         p.scale(unit, unit);
-        const qreal px = 1.0 / unit;       // units per pixel
+        const qreal px = 1.0 / unit; // units per pixel
         const qreal outer = 50 - 0.3 * px;
         const qreal dial = 35;
 
