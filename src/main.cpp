@@ -1,7 +1,11 @@
+#include "app/EarlyStart.h"
 #include "app/Main.h"
+#include "platform/linux/DBusInstanceBus.h"
+#include "platform/linux/XdgSpecialFolders.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -10,18 +14,25 @@ int main(int argc, char** argv)
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    const ambrel::Windowing windowing = ambrel::prepareWindowing();
-    if (windowing == ambrel::Windowing::NoX11)
-        return 1;
-
     // Qt takes its own options (-style, -platform, ...) out of argv; the program decides on
     // the arguments as they were given, so "-style fusion unhide" is no unhide request.
     const QString argument = ambrel::argumentText(argc, argv);
-    // The face is decoded while Qt connects to the display; a copy that only asks the
-    // running widget to unhide draws nothing.
-    if (argument != QLatin1String("unhide"))
-        ambrel::startDecodingTheFace();
+    // "unhide" needs only the settings file and the session bus, so it works from a terminal
+    // with no display (over SSH, say) and makes no window at all.
+    if (argument == QLatin1String("unhide")) {
+        QCoreApplication app(argc, argv);
+        platform::DBusInstanceBus bus;
+        return ambrel::requestUnhide(platform::XdgSpecialFolders().appData(), bus);
+    }
+
+    const ambrel::Windowing windowing = ambrel::prepareWindowing();
+    if (windowing == ambrel::Windowing::NoX11)
+        return 1;
+    // The face is decoded while Qt connects to the display.
+    ambrel::startDecodingTheFace();
+    auto opening = std::make_unique<ambrel::DisplayOpening>();
     QApplication app(argc, argv);
+    opening.reset();
     // Qt has read it; the commands a double-click starts get the session's own choice.
     if (windowing == ambrel::Windowing::XWayland)
         qunsetenv("QT_QPA_PLATFORM");

@@ -38,10 +38,11 @@ QString helpText()
     return QStringLiteral("Usage: ambrel [unhide]\n"
                           "Shows a round face on the desktop that stays while you work.\n"
                           "\n"
-                          "  unhide     bring back the hidden widget of the running copy, then end\n"
-                          "  --help     print this help and end\n"
-                          "  --version  print the version and end\n"
+                          "  unhide         bring back the hidden widget of the running copy, then end\n"
+                          "  -h, --help     print this help and end\n"
+                          "  -v, --version  print the version and end\n"
                           "\n"
+                          "A start in a session whose widget runs already shows that widget and ends.\n"
                           "Any other argument starts the widget; Qt's own options, such as -style NAME,\n"
                           "are accepted. The settings are kept in $XDG_CONFIG_HOME/Ambrel/settings.ini\n"
                           "(normally ~/.config/Ambrel/settings.ini).\n");
@@ -61,9 +62,9 @@ std::optional<QString> commandLineAnswer(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray word(argv[i]);
-        if (word == "--help")
+        if (word == "--help" || word == "-h")
             return helpText();
-        if (word == "--version")
+        if (word == "--version" || word == "-v")
             return versionText();
     }
     return std::nullopt;
@@ -100,6 +101,11 @@ void startDecodingTheFace()
 
 int Main(const QString& argument)
 {
+    // One widget a session: a copy already on the session bus shows its widget instead, and
+    // this one ends. Without a bus, or when that copy does not answer, this one starts.
+    platform::DBusInstanceBus instanceBus;
+    if (instanceBus.claim() == platform::InstanceBus::Claim::Running && instanceBus.show())
+        return 0;
     platform::QtMessageBoxes messageBoxes;
     int exitCode = 0;
     support::trapErrors(messageBoxes, QStringLiteral("Main of Module modMain"), [&] {
@@ -108,7 +114,6 @@ int Main(const QString& argument)
         platform::DesktopShell shell;
         platform::QtSounds sounds;
         platform::XdgSpecialFolders folders;
-        platform::DBusInstanceBus instanceBus;
         fw::Framework cairo(timers, display);
 
         platform::XdgAutostart autostart(folders);

@@ -9,7 +9,7 @@ namespace ambrel {
 // The text after the program's name, as one string: the arguments joined by blanks.
 QString argumentText(int argc, char** argv);
 
-// What --help or --version print, for a command line that holds one of them (the first
+// What --help (-h) or --version (-v) print, for a command line that holds one of them (the first
 // one given counts); std::nullopt for every other command line, which starts the program.
 // Asked before Qt starts, so both work without a display.
 std::optional<QString> commandLineAnswer(int argc, char** argv);
@@ -28,9 +28,9 @@ Windowing prepareWindowing();
 // ready by the time the widget draws its first frame.
 void startDecodingTheFace();
 
-// The entry point: builds the platform services, runs the start-up sequence with the
-// command line's argument text and lives on the event loop until the widget is closed.
-// Returns the process's exit code.
+// The entry point: hands over to a copy that runs already on the session bus, or builds the
+// platform services, runs the start-up sequence with the command line's argument text and
+// lives on the event loop until the widget is closed. Returns the process's exit code.
 int Main(const QString& argument);
 
 } // namespace ambrel

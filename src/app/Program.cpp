@@ -17,6 +17,7 @@
 #include "widget/cwTovin.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace ambrel {
 namespace {
@@ -71,10 +72,12 @@ void Program::main_routine()
             // A second copy's question runs the settings timer's tick now, and only while
             // that timer runs, as its own ticks do.
             if (m_instanceBus)
-                m_instanceBus->listen([this] {
-                    if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
-                        settingsTimer_Timer();
-                });
+                m_instanceBus->listen(
+                    [this] {
+                        if (m_windows.frmTimer && m_windows.frmTimer->settingsTimer->enabled())
+                            settingsTimer_Timer();
+                    },
+                    [this] { showWidget(); });
             m_lifecycle.loadPrefsWindow();
         });
     });
@@ -85,9 +88,8 @@ void Program::initialiseGlobalVars()
     m_ctx.trap(tail("initialiseGlobalVars"), [&] {
         Globals& g = m_ctx.g;
         g = Globals();
-        g.gblFolderSuffix = QStringLiteral("/Ambrel");
-        // The backslash is part of the section's name.
-        g.gblSettingsSection = QStringLiteral("Software\\Ambrel");
+        g.gblFolderSuffix = QLatin1String(settingsFolderSuffix);
+        g.gblSettingsSection = QLatin1String(settingsSection);
     });
 }
 
@@ -168,9 +170,24 @@ void Program::settingsTimer_Timer()
         m_ctx.g.gblUnhide = m_ctx.readKey(keys::unhide);
         if (m_ctx.g.gblUnhide != QLatin1String("true"))
             return;
-        if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
-            face->setHidden(false);
+        revealWidget();
         m_ctx.writeKey(keys::unhide, std::nullopt);
+    });
+}
+
+void Program::revealWidget()
+{
+    if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
+        face->setHidden(false);
+}
+
+void Program::showWidget()
+{
+    m_ctx.trap(tail("showWidget"), [&] {
+        revealWidget();
+        if (m_windows.widgetHost && m_windows.widgetHost->tovinForm)
+            if (QWidget* window = m_windows.widgetHost->tovinForm->window())
+                window->raise();
     });
 }
 

@@ -15,6 +15,10 @@ namespace ambrel {
 
 // The face's picture, in the data folder.
 inline constexpr const char* facePicture = "resources/images/Ambrel.png";
+// The settings file's folder in the application-data folder, and the section of its keys
+// (the backslash is part of the section's name).
+inline constexpr const char* settingsFolderSuffix = "/Ambrel";
+inline constexpr const char* settingsSection = "Software\\Ambrel";
 
 // The running program: its state, its windows and the start-up sequence that builds
 // them, again at every reload.
@@ -40,9 +44,13 @@ public:
     void checkFirstTime();
     void configureTimers();
     void settingsTimer_Timer();
+    // A second plain start on the same session bus asked for the widget: it comes back as
+    // for "unhide", and is raised.
+    void showWidget();
 
 private:
     void createWindows();
+    void revealWidget();
 
     Context m_ctx;
     Windows m_windows;

@@ -98,8 +98,11 @@ void cfMain::storePosition()
 {
     if (!tovinForm)
         return;
-    m_ctx.store(&SettingsRecord::maximiseFormX, fPositionText(tovinForm->Left()));
-    m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(tovinForm->Top()));
+    // The place the window got, which is not always the one it asked for: under a window
+    // manager or compositor that refuses moves the widget stays where it was.
+    const QPoint place = tovinForm->PlaceOnScreen();
+    m_ctx.store(&SettingsRecord::maximiseFormX, fPositionText(place.x()));
+    m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(place.y()));
 }
 
 void cfMain::storePositionIfUnchanged()

@@ -41,9 +41,13 @@ TEST(CommandLine, HelpAndVersionAreAnsweredAndEverythingElseStartsTheProgram)
         // The first of the two counts, as with other programs.
         { { "--version", "--help" }, Answer::Version },
         { { "--help", "--version" }, Answer::Help },
-        // Only the exact words: short forms and look-alikes keep starting the program.
-        { { "-h" }, Answer::None },
-        { { "-v" }, Answer::None },
+        { { "-h" }, Answer::Help },
+        { { "-v" }, Answer::Version },
+        { { "unhide", "-v" }, Answer::Version },
+        // Only the exact words: look-alikes keep starting the program.
+        { { "-H" }, Answer::None },
+        { { "-V" }, Answer::None },
+        { { "-hv" }, Answer::None },
         { { "help" }, Answer::None },
         { { "--HELP" }, Answer::None },
         { { "--help=all" }, Answer::None },

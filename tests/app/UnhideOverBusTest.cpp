@@ -1,3 +1,4 @@
+#include "app/EarlyStart.h"
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
 #include "platform/settings/PrivateProfile.h"
@@ -5,6 +6,9 @@
 #include "widget/cwTovin.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <functional>
 
 using namespace testsupport;
 
@@ -154,3 +158,72 @@ TEST_F(UnhideOverBus, QuestionAfterCloseLeavesTheRequestForTheNextStart)
 }
 
 } // namespace
+
+TEST_F(UnhideOverBus, SecondPlainStartShowsTheHiddenFaceAndWritesNothing)
+{
+    writeSettings("hidingTime=1\nopacity=90\n");
+    startListening();
+    hide();
+    const QByteArray before = settingsBytes();
+
+    ASSERT_TRUE(bus.requestShow());
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_TRUE(boxes.shown.empty());
+    // A visible widget stays as it is.
+    ASSERT_TRUE(bus.requestShow());
+    EXPECT_FALSE(face().Hidden());
+}
+
+TEST_F(UnhideOverBus, UnhideFromATerminalStoresTheRequestThenAsks)
+{
+    // The "unhide" start that makes no window: the file first, then the question.
+    writeSettings("hidingTime=1\n");
+    RecordingInstanceBus otherBus;
+    QString requestWhenAsked;
+    otherBus.onAsk = [&] { requestWhenAsked = fileKey(QStringLiteral("unhide")); };
+    EXPECT_EQ(ambrel::requestUnhide(folders.appData(), otherBus), 0);
+    EXPECT_EQ(otherBus.asked, 1);
+    EXPECT_EQ(requestWhenAsked, "true");
+    EXPECT_EQ(otherBus.listened, 0);
+
+    // Nobody to ask: the request waits in the file all the same.
+    RecordingInstanceBus noBus;
+    noBus.reachable = false;
+    writeSettings("");
+    EXPECT_EQ(ambrel::requestUnhide(folders.appData(), noBus), 0);
+    EXPECT_EQ(fileKey(QStringLiteral("unhide")), "true");
+}
+
+TEST_F(UnhideOverBus, UnhideFromATerminalThatCannotStoreItsRequestFailsAndAsksNobody)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& settings)> spoil;
+    };
+    const Case cases[] = {
+        { "a folder at the settings path",
+            [](const QString& settings) {
+                QFile::remove(settings);
+                QDir().mkpath(settings);
+            } },
+        { "a file over 1 MiB",
+            [](const QString& settings) {
+                QFile file(settings);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(QByteArray(platform::PrivateProfile::MaxFileSize + 1, 'x'));
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("");
+        QDir(settingsFile()).removeRecursively();
+        c.spoil(settingsFile());
+        RecordingInstanceBus otherBus;
+        EXPECT_EQ(ambrel::requestUnhide(folders.appData(), otherBus), 1);
+        EXPECT_EQ(otherBus.asked, 0);
+        QDir(settingsFile()).removeRecursively();
+        QFile::remove(settingsFile());
+    }
+}

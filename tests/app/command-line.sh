@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The program's command line as a terminal sees it, with no display at all: --help and
-# --version answer on standard output, and a Wayland session without XWayland ends with
-# one clear line instead of a widget that cannot be placed.
+# The program's command line as a terminal sees it, with no display at all (over SSH, say):
+# --help and --version (-h, -v) answer on standard output; "unhide" stores its request; a
+# plain start ends with one clear line and status 1, never with Qt's abort; so does a
+# Wayland session without XWayland.
 # Usage: command-line.sh PATH-TO-AMBREL VERSION
 set -euo pipefail
 
@@ -28,26 +29,61 @@ run -- --version
 [ "$out" = "ambrel $version" ] || fail "--version printed '$out'"
 [ -z "$err" ] || fail "--version wrote to standard error: $err"
 
-run -- --help
-[ "$status" = 0 ] || fail "--help ended with $status: $err"
-[ "$(head -n 1 <<<"$out")" = "Usage: ambrel [unhide]" ] || fail "--help printed '$out'"
-for word in unhide --version settings.ini; do
-    grep -qF -- "$word" <<<"$out" || fail "--help does not mention $word"
+run -- -v
+[ "$status" = 0 ] && [ "$out" = "ambrel $version" ] && [ -z "$err" ] || fail "-v: $status '$out' $err"
+
+for option in --help -h; do
+    run -- $option
+    [ "$status" = 0 ] || fail "$option ended with $status: $err"
+    [ "$(head -n 1 <<<"$out")" = "Usage: ambrel [unhide]" ] || fail "$option printed '$out'"
+    for word in unhide -h --help -v --version settings.ini; do
+        grep -qwF -- "$word" <<<"$out" || fail "$option does not mention $word"
+    done
+    [ -z "$err" ] || fail "$option wrote to standard error: $err"
 done
-[ -z "$err" ] || fail "--help wrote to standard error: $err"
 
 # Qt's options before it change nothing.
 run -- -style fusion --version
 [ "$status" = 0 ] && [ "$out" = "ambrel $version" ] || fail "-style fusion --version: $status '$out'"
 
-message="ambrel: this desktop widget needs X11; on Wayland it runs through XWayland, which is not available (DISPLAY is not set)."
-for words in "" "unhide"; do
-    run WAYLAND_DISPLAY=wayland-0 -- $words
-    [ "$status" != 0 ] || fail "'$words' on Wayland without XWayland ended with 0"
-    [ "$err" = "$message" ] || fail "'$words' on Wayland without XWayland said: $err"
-    [ -z "$out" ] || fail "'$words' on Wayland without XWayland printed: $out"
-    [ ! -e "$work/config/Ambrel" ] || fail "'$words' touched the settings before giving up"
+# A plain start without a display, or with one that cannot be opened: one line, status 1.
+wayland="ambrel: this desktop widget needs X11; on Wayland it runs through XWayland, which is not available (DISPLAY is not set)."
+nodisplay="ambrel: cannot show the widget: there is no display (DISPLAY is not set)."
+while IFS='|' read -r vars words message; do
+    # shellcheck disable=SC2086
+    run $vars -- $words
+    [ "$status" = 1 ] || fail "'$words' with '$vars' ended with $status: $err"
+    [ "$err" = "$message" ] || fail "'$words' with '$vars' said: $err"
+    [ -z "$out" ] || fail "'$words' with '$vars' printed: $out"
+    [ ! -e "$work/config/Ambrel" ] || fail "'$words' with '$vars' touched the settings before giving up"
+done <<CASES
+||$nodisplay
+|-style fusion|$nodisplay
+QT_QPA_PLATFORM=xcb||$nodisplay
+DISPLAY=:4321||ambrel: cannot show the widget: the display ":4321" cannot be opened.
+QT_QPA_PLATFORM=nowhere||ambrel: cannot show the widget: the Qt platform "nowhere" could not be started.
+WAYLAND_DISPLAY=wayland-0||$wayland
+CASES
+
+# "unhide" needs no display: it leaves its request in the settings file and ends with 0, on
+# Wayland without XWayland too. Without a session bus nobody is asked.
+for vars in "" "WAYLAND_DISPLAY=wayland-0"; do
+    rm -rf "$work/config"
+    # shellcheck disable=SC2086
+    run DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus $vars -- unhide
+    [ "$status" = 0 ] || fail "unhide with '$vars' ended with $status: $err"
+    [ -z "$out$err" ] || fail "unhide with '$vars' printed: $out $err"
+    grep -qx 'unhide=true' "$work/config/Ambrel/settings.ini" || fail "unhide with '$vars' stored no request"
+    grep -qxF '[Software\Ambrel]' "$work/config/Ambrel/settings.ini" || fail "unhide wrote another section"
 done
+# A request that cannot be stored is said on standard error, with a status that says so,
+# and never waits on a message box.
+rm -rf "$work/config"
+mkdir -p "$work/config/Ambrel/settings.ini"
+run DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus -- unhide
+[ "$status" = 1 ] || fail "unhide into a folder ended with $status"
+grep -q "^ambrel unhide: .*settings.ini.*not stored" <<<"$err" || fail "unhide into a folder said: $err"
+rm -rf "$work/config"
 
 # The answers come first, Wayland or not.
 run WAYLAND_DISPLAY=wayland-0 -- --version

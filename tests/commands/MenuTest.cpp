@@ -324,6 +324,20 @@ TEST_F(Menu, HelpPageOpensWhenPresent)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(Menu, HelpPageThatCannotBeOpenedIsNamedInAMessage)
+{
+    // No xdg-open: the desktop's handler reports failure and would say nothing to the user.
+    shell.result = false;
+    start();
+    menu().mnuHelpHTM->trigger();
+    EXPECT_EQ(shell.opened, QStringList { dataFolder + "/help/help.html" });
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(dataFolder + "/help/help.html")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("xdg-utils")) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+}
+
 TEST_F(Menu, MissingHelpPageIsExplainedWithAPlainMessage)
 {
     DataFolderCopy data(QStringLiteral(AMBREL_DATA_DIR), { QStringLiteral("help") });

@@ -52,6 +52,12 @@ open_prefs() {
     eval "$(xdotool getwindowgeometry --shell "$prefs")"
 }
 
+# Whether a running widget holds its name on the session bus.
+owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:io.github.ambrel_widgets.Ambrel | grep -q "boolean true"
+}
+
 # The face centre at the default size (zoom 0.25) of a window at (200, 150).
 cx=275 cy=228
 
@@ -192,10 +198,6 @@ unhide-bus)
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
     start_widget
     started=$(date +%s%N)
-    owned() {
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:io.github.ambrel_widgets.Ambrel | grep -q "boolean true"
-    }
     wait_for 5 owned || fail "the widget did not take its name on the session bus"
     xdotool mousemove $cx $cy sleep 0.2 click 3
     sleep 0.7
@@ -214,6 +216,63 @@ unhide-bus)
     [ "$(ms $started $shown)" -lt 5000 ] || fail "too slow to tell the bus from the timer"
     grep -q "^unhide=" "$settings" && fail "the request was not removed"
     kill -0 "$pid" || fail "the running widget ended"
+    ;;
+single-instance)
+    # Run under dbus-run-session: a plain second start shows the running widget (hidden
+    # here, and covered by another window) and ends with 0; one widget window remains.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
+    start_widget
+    wait_for 5 owned || fail "the widget did not take its name on the session bus"
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(red_at $cx $cy)" -lt 30 ]' || fail "the hidden face is still drawn"
+    xmessage -geometry 300x300+150+100 -bg black "over the widget" &
+    cover=$(xdotool search --sync --onlyvisible --name "^xmessage$" | head -n 1)
+    # Bottom to top, the order of the screen's windows.
+    stacking() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'; }
+    above() { # is window $1 above window $2?
+        local order
+        order=$(stacking)
+        [ "$(grep -nw "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)" -lt \
+            "$(grep -nw "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)" ]
+    }
+    above "$cover" "$win" || fail "the covering window is not above the widget"
+    status=0
+    timeout 10 "$program" >"$work/second.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "the second start ended with $status: $(cat "$work/second.log")"
+    wait_for 2 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the hidden face did not come back"
+    above "$win" "$cover" || fail "the widget was not raised"
+    [ "$(xdotool search --onlyvisible --name "^tovin Widget$" | wc -l)" = 1 ] || fail "more than one widget window"
+    kill -0 "$pid" || fail "the running widget ended"
+    # "unhide" keeps its meaning beside it.
+    "$program" unhide >"$work/unhide.log" 2>&1 || fail "unhide failed: $(cat "$work/unhide.log")"
+    grep -q "^unhide=" "$settings" && fail "the request was not taken"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the widget did not end cleanly"
+    ;;
+refused-move)
+    # Under a window manager that refuses every move (as Weston's XWayland one does), a drag
+    # leaves the window where it is, and that place, not the one asked for, is stored. The
+    # window starts at the screen's corner, where it is made, since it can be put nowhere else.
+    refusing_wm=$3
+    "$refusing_wm" >"$work/wm.log" 2>&1 &
+    wait_for 5 'grep -q ready "$work/wm.log"' || fail "the refusing window manager did not start"
+    sed -i 's/^maximiseFormX=.*/maximiseFormX= 0/; s/^maximiseFormY=.*/maximiseFormY= 0/' "$settings"
+    cx=75 cy=78
+    start_widget
+    [ "$(window_position "$win")" = "0 0" ] || fail "window at $(window_position "$win") before the drag"
+    xdotool mousemove $cx $cy sleep 0.2 mousedown 1 sleep 0.1 mousemove 100 100 sleep 0.1 \
+        mousemove 175 128 sleep 0.2 mouseup 1
+    sleep 1
+    [ "$(window_position "$win")" = "0 0" ] || fail "the window manager let the window move"
+    # Without the read-back the place asked for, (100, 50), was stored.
+    [ "$(key maximiseFormX)" = " 0" ] && [ "$(key maximiseFormY)" = " 0" ] ||
+        fail "stored ($(key maximiseFormX), $(key maximiseFormY)), where the window never went"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the widget did not end cleanly"
+    [ "$(key maximiseFormX)" = " 0" ] && [ "$(key maximiseFormY)" = " 0" ] ||
+        fail "stored ($(key maximiseFormX), $(key maximiseFormY)) on the way out"
     ;;
 prefs-first-start)
     # The very first start opens the preferences; the next one does not.

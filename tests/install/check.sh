@@ -6,6 +6,7 @@
 # screen and looks for the face.
 set -euo pipefail
 
+source=$(cd "$(dirname "$0")/../.." && pwd)
 mode=$1
 build=$(cd "$2" && pwd)
 version=$3
@@ -38,17 +39,37 @@ wait_for() { # seconds, condition
 check_layout() {
     local prefix=$1
     [ -x "$prefix/bin/ambrel" ] || fail "no program in $prefix/bin"
-    # The audio stack is a module of its own, loaded on the first sound, not at start.
-    [ -s "$prefix/lib/ambrel/ambrel-multimedia.so" ] || fail "no sound module in $prefix/lib/ambrel"
+    # The audio stack is a module of its own, loaded on the first sound, not at start; it lies
+    # in a private folder of the multiarch library folder.
+    local module=$prefix/lib/$(gcc -print-multiarch)/ambrel/ambrel-multimedia.so
+    [ -s "$module" ] || fail "no sound module at $module"
     readelf -d "$prefix/bin/ambrel" | grep -q 'NEEDED.*libQt6Multimedia' && fail "the program itself needs Qt Multimedia"
-    readelf -d "$prefix/lib/ambrel/ambrel-multimedia.so" | grep -q 'NEEDED.*libQt6Multimedia' ||
-        fail "the sound module does not need Qt Multimedia"
+    readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound module does not need Qt Multimedia"
     for file in share/ambrel/resources/images/Ambrel.png share/ambrel/resources/images/about.png \
         share/ambrel/help/help.html share/applications/$app_id.desktop \
-        share/metainfo/$app_id.metainfo.xml share/man/man1/ambrel.1 \
+        share/metainfo/$app_id.metainfo.xml share/man/man1/ambrel.1.gz \
+        share/doc/ambrel/copyright share/doc/ambrel/changelog.Debian.gz \
         share/icons/hicolor/scalable/apps/ambrel.svg; do
         [ -s "$prefix/$file" ] || fail "$file missing"
     done
+    # Compressed as Debian wants: best compression, no file name or time in the header (the
+    # flags byte and the four time bytes are zero), so that two builds give the same bytes.
+    for file in share/man/man1/ambrel.1.gz share/doc/ambrel/changelog.Debian.gz; do
+        gzip -t "$prefix/$file" || fail "$file is not gzip"
+        [ "$(od -An -tx1 -j3 -N5 "$prefix/$file" | tr -d ' ')" = 0000000000 ] || fail "$file has a name or time stamp"
+        [ "$(od -An -tx1 -j8 -N1 "$prefix/$file" | tr -d ' ')" = 02 ] || fail "$file is not gzip -9"
+    done
+    zcat "$prefix/share/doc/ambrel/changelog.Debian.gz" | head -n 1 | grep -qF "ambrel ($version-1) " ||
+        fail "the changelog's first entry is not $version-1"
+    # The licence, in Debian's machine-readable format, says what LICENSE says.
+    local copyright=$prefix/share/doc/ambrel/copyright
+    head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "copyright is not in the machine-readable format"
+    grep -qx 'Copyright: 2026 The Ambrel developers' "$copyright" || fail "copyright holder"
+    diff <(sed -n '/^Permission/,$p' "$source/LICENSE" | sed 's/^$/./') \
+        <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //') >/dev/null || fail "copyright differs from LICENSE"
+    # Docks tie the windows (class "ambrel") to the launcher.
+    grep -qx 'StartupWMClass=ambrel' "$prefix/share/applications/$app_id.desktop" || fail "no StartupWMClass"
     for size in 16 22 24 32 48 64 128 256 512; do
         [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/ambrel.png" ] || fail "no ${size}x${size} icon"
     done
@@ -64,6 +85,10 @@ check_starts() {
     local pid=$!
     # The face's centre at the default size of a window at (200, 150).
     wait_for 15 '[ "$(red_at 275 228)" -gt 100 ]' || { cat "$work/ambrel.log" >&2; fail "$program drew no face"; }
+    # The class the desktop entry's StartupWMClass names.
+    local window
+    window=$(xdotool search --onlyvisible --name '^tovin Widget$' | head -n 1)
+    xprop -id "$window" WM_CLASS | grep -q '"ambrel"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
     kill -TERM $pid
     wait $pid || fail "$program did not end cleanly"
 }
@@ -79,10 +104,15 @@ install)
         fail "no release entry for $version"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
         "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the launchable is not the desktop entry"
+    for url in homepage bugtracker help vcs-browser; do
+        grep -q "<url type=\"$url\">https://" "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "no $url address"
+    done
+    grep -A3 "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" | grep -q "<description>" ||
+        fail "no release notes for $version"
     # The man page renders without a warning and tells of every option and file.
-    page=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou -ww "$prefix/share/man/man1/ambrel.1" 2>"$work/groff.log")
+    page=$(zcat "$prefix/share/man/man1/ambrel.1.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou -ww 2>"$work/groff.log")
     [ ! -s "$work/groff.log" ] || fail "man page warnings: $(cat "$work/groff.log")"
-    for word in unhide --help --version settings.ini autostart/AmbrelWidget.desktop XDG_CONFIG_HOME; do
+    for word in unhide --help -h --version -v settings.ini autostart/AmbrelWidget.desktop XDG_CONFIG_HOME; do
         grep -qF -- "$word" <<<"$page" || fail "the man page does not mention $word"
     done
     # Installed, the program finds its data in share/ambrel; beside its pictures and help,
@@ -96,7 +126,10 @@ install)
 package)
     deb=${AMBREL_DEB:-}
     if [ -z "$deb" ]; then
-        (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+        # As the README makes it; its build folder stays in the build tree, so the next run
+        # builds only what changed.
+        "$source/packaging/make-deb" "$build/package" "$work/out" >"$work/make-deb.log" 2>&1 ||
+            { cat "$work/make-deb.log" >&2; fail "packaging/make-deb failed"; }
         deb=$(ls "$work"/out/ambrel_*.deb)
     fi
     [ "$(dpkg-deb -f "$deb" Package)" = ambrel ] || fail "package name"
@@ -107,6 +140,12 @@ package)
     for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libxcb1 libc6; do
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
     done
+    [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+    # Debian's own checks, with every tag shown: no error and no warning may remain.
+    command -v lintian >/dev/null || fail "lintian is not installed (the test install.lintian installs it)"
+    status=0
+    lintian -i -E --pedantic --no-cfg --fail-on error,warning "$deb" || status=$?
+    [ "$status" = 0 ] || fail "lintian reports errors or warnings, or could not run (status $status)"
     dpkg-deb -x "$deb" "$work/root"
     check_layout "$work/root/usr"
     check_starts "$work/root/usr/bin/ambrel"

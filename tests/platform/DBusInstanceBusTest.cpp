@@ -54,7 +54,7 @@ TEST_F(DBusInstanceBusTest, QuestionReachesTheListeningCopyOncePerQuestion)
 {
     platform::DBusInstanceBus running(address);
     int requests = 0;
-    ASSERT_TRUE(running.listen([&] { ++requests; }));
+    ASSERT_TRUE(running.listen([&] { ++requests; }, {}));
 
     platform::DBusInstanceBus second(address);
     EXPECT_TRUE(askFromAnotherThread(second));
@@ -72,7 +72,7 @@ TEST_F(DBusInstanceBusTest, QuestionWithNobodyListeningIsAnsweredNo)
 TEST_F(DBusInstanceBusTest, WithoutABusNothingListensAndNobodyIsAsked)
 {
     platform::DBusInstanceBus nowhere(QStringLiteral("unix:path=/nonexistent/ambrel-test-bus"));
-    EXPECT_FALSE(nowhere.listen([] {}));
+    EXPECT_FALSE(nowhere.listen([] {}, {}));
     EXPECT_FALSE(askFromAnotherThread(nowhere));
 }
 
@@ -82,8 +82,8 @@ TEST_F(DBusInstanceBusTest, ListeningAgainKeepsTheNameAndOnlyTheNewHandlerAnswer
     platform::DBusInstanceBus running(address);
     int before = 0;
     int after = 0;
-    ASSERT_TRUE(running.listen([&] { ++before; }));
-    ASSERT_TRUE(running.listen([&] { ++after; }));
+    ASSERT_TRUE(running.listen([&] { ++before; }, {}));
+    ASSERT_TRUE(running.listen([&] { ++after; }, {}));
 
     platform::DBusInstanceBus second(address);
     EXPECT_TRUE(askFromAnotherThread(second));
@@ -97,8 +97,8 @@ TEST_F(DBusInstanceBusTest, NextCopyTakesTheNameOverWhenTheFirstEnds)
     int nextRequests = 0;
     auto first = std::make_unique<platform::DBusInstanceBus>(address);
     platform::DBusInstanceBus next(address);
-    ASSERT_TRUE(first->listen([&] { ++firstRequests; }));
-    ASSERT_TRUE(next.listen([&] { ++nextRequests; }));
+    ASSERT_TRUE(first->listen([&] { ++firstRequests; }, {}));
+    ASSERT_TRUE(next.listen([&] { ++nextRequests; }, {}));
 
     platform::DBusInstanceBus second(address);
     EXPECT_TRUE(askFromAnotherThread(second));
@@ -111,11 +111,11 @@ TEST_F(DBusInstanceBusTest, NextCopyTakesTheNameOverWhenTheFirstEnds)
     EXPECT_EQ(nextRequests, 1);
 }
 
-TEST_F(DBusInstanceBusTest, OnlyTheOneMethodWithoutArgumentsIsOffered)
+TEST_F(DBusInstanceBusTest, OnlyTheTwoMethodsWithoutArgumentsAreOffered)
 {
     platform::DBusInstanceBus running(address);
     int requests = 0;
-    ASSERT_TRUE(running.listen([&] { ++requests; }));
+    ASSERT_TRUE(running.listen([&] { ++requests; }, [&] { ++requests; }));
 
     struct Case {
         const char* interfaceName;
@@ -125,6 +125,7 @@ TEST_F(DBusInstanceBusTest, OnlyTheOneMethodWithoutArgumentsIsOffered)
     const Case cases[] = {
         { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::methodName, { QStringLiteral("x") } },
         { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::methodName, { 1 } },
+        { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::showMethodName, { QStringLiteral("x") } },
         { platform::DBusInstanceBus::interfaceName, "deleteLater", {} },
         { platform::DBusInstanceBus::interfaceName, "destroyed", {} },
         { "org.freedesktop.DBus.Properties", "Set",
@@ -143,6 +144,72 @@ TEST_F(DBusInstanceBusTest, OnlyTheOneMethodWithoutArgumentsIsOffered)
     }
     EXPECT_EQ(requests, 0);
     QDBusConnection::disconnectFromBus(QStringLiteral("raw-caller"));
+}
+
+TEST_F(DBusInstanceBusTest, FirstPlainStartHoldsTheNameAndTheNextOneAsksItToShow)
+{
+    platform::DBusInstanceBus running(address);
+    ASSERT_EQ(running.claim(), platform::InstanceBus::Claim::First);
+    int requests = 0;
+    int shows = 0;
+    ASSERT_TRUE(running.listen([&] { ++requests; }, [&] { ++shows; }));
+
+    platform::DBusInstanceBus second(address);
+    EXPECT_EQ(second.claim(), platform::InstanceBus::Claim::Running);
+    EXPECT_TRUE(fromAnotherThread<bool>([&second] { return second.show(); }));
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(requests, 0);
+    // The unhide question keeps its meaning.
+    EXPECT_TRUE(askFromAnotherThread(second));
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(DBusInstanceBusTest, RequestToShowBeforeTheRunningCopyListensIsKeptForIt)
+{
+    // A copy that has claimed the name but not yet drawn its widget.
+    platform::DBusInstanceBus running(address);
+    ASSERT_EQ(running.claim(), platform::InstanceBus::Claim::First);
+    platform::DBusInstanceBus second(address);
+    ASSERT_EQ(second.claim(), platform::InstanceBus::Claim::Running);
+    EXPECT_TRUE(fromAnotherThread<bool>([&second] { return second.show(); }));
+
+    int shows = 0;
+    ASSERT_TRUE(running.listen([] {}, [&] { ++shows; }));
+    EXPECT_EQ(shows, 1);
+    // Kept once, not at every listen (a reload listens again).
+    ASSERT_TRUE(running.listen([] {}, [&] { ++shows; }));
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(DBusInstanceBusTest, CopyLeftQueuedTakesTheNameWhenTheRunningOneEnds)
+{
+    // A second copy whose show() went unanswered starts after all, and is next in line.
+    auto running = std::make_unique<platform::DBusInstanceBus>(address);
+    ASSERT_EQ(running->claim(), platform::InstanceBus::Claim::First);
+    platform::DBusInstanceBus second(address);
+    ASSERT_EQ(second.claim(), platform::InstanceBus::Claim::Running);
+    int shows = 0;
+    ASSERT_TRUE(second.listen([] {}, [&] { ++shows; }));
+    running.reset();
+
+    platform::DBusInstanceBus third(address);
+    EXPECT_EQ(third.claim(), platform::InstanceBus::Claim::Running);
+    EXPECT_TRUE(fromAnotherThread<bool>([&third] { return third.show(); }));
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(DBusInstanceBusTest, WithoutABusEveryPlainStartRuns)
+{
+    platform::DBusInstanceBus nowhere(QStringLiteral("unix:path=/nonexistent/ambrel-test-bus"));
+    EXPECT_EQ(nowhere.claim(), platform::InstanceBus::Claim::NoBus);
+    EXPECT_FALSE(fromAnotherThread<bool>([&nowhere] { return nowhere.show(); }));
+}
+
+TEST_F(DBusInstanceBusTest, ShowWithNobodyHoldingTheNameIsAnsweredNo)
+{
+    platform::DBusInstanceBus second(address);
+    EXPECT_FALSE(fromAnotherThread<bool>([&second] { return second.show(); }));
 }
 
 } // namespace

@@ -100,6 +100,8 @@ TEST_F(XdgAutostart, EntryStartsTheProgramByItsQuotedFullPath)
         const QString exec = valueOf(text, "Exec");
         EXPECT_TRUE(exec.startsWith(u'"')) << exec.toStdString();
         EXPECT_EQ(programOfExec(exec), std::optional<QString>(path)) << exec.toStdString();
+        // TryExec names the same program, as a plain string whose only escape is "\\".
+        EXPECT_EQ(valueOf(text, "TryExec").replace(QLatin1String("\\\\"), QLatin1String("\\")), path);
     }
 }
 

@@ -66,11 +66,13 @@ bool RecordingShell::run(const QStringList& words, const QString& workingFolder)
     return result;
 }
 
-bool RecordingInstanceBus::listen(std::function<void()> onRequest)
+bool RecordingInstanceBus::listen(std::function<void()> onRequest, std::function<void()> onShowRequest)
 {
     ++listened;
-    if (reachable)
+    if (reachable) {
         handler = std::move(onRequest);
+        showHandler = std::move(onShowRequest);
+    }
     return reachable;
 }
 
@@ -80,6 +82,26 @@ bool RecordingInstanceBus::ask()
     if (reachable && onAsk)
         onAsk();
     return reachable;
+}
+
+platform::InstanceBus::Claim RecordingInstanceBus::claim()
+{
+    ++claimed;
+    return reachable ? claimAnswer : Claim::NoBus;
+}
+
+bool RecordingInstanceBus::show()
+{
+    ++shown;
+    return reachable && showAnswer;
+}
+
+bool RecordingInstanceBus::requestShow()
+{
+    if (!showHandler)
+        return false;
+    showHandler();
+    return true;
 }
 
 bool RecordingInstanceBus::request()

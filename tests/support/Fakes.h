@@ -164,16 +164,24 @@ public:
 // onAsk, which a test sets to reach another copy.
 class RecordingInstanceBus final : public platform::InstanceBus {
 public:
-    bool listen(std::function<void()> onRequest) override;
+    bool listen(std::function<void()> onRequest, std::function<void()> onShowRequest) override;
     bool ask() override;
-    // Returns false when no handler listens.
+    Claim claim() override;
+    bool show() override;
+    // Each returns false when no handler listens.
     bool request();
+    bool requestShow();
 
     std::function<void()> handler;
+    std::function<void()> showHandler;
     std::function<void()> onAsk;
     int listened = 0;
     int asked = 0;
-    bool reachable = true; // what listen() and ask() answer
+    int claimed = 0;
+    int shown = 0;
+    bool reachable = true; // what listen(), ask(), claim() and show() answer
+    Claim claimAnswer = Claim::First;
+    bool showAnswer = true; // whether the running copy answers show()
 };
 
 } // namespace testsupport

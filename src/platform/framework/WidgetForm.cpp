@@ -268,6 +268,13 @@ double WidgetForm::Top() const
     return m_window ? m_window->y() : 0;
 }
 
+QPoint WidgetForm::PlaceOnScreen() const
+{
+    if (const std::optional<QPoint> place = m_window ? platform::x11::placeOnScreen(m_window->windowHandle()) : std::nullopt)
+        return *place;
+    return QPoint(qRound(Left()), qRound(Top()));
+}
+
 void WidgetForm::setLeft(double left)
 {
     Move(left, Top());

@@ -35,6 +35,10 @@ public:
 
     double Left() const;
     double Top() const;
+    // Where the window really is, asked of the display server: a window manager or a Wayland
+    // compositor may not have put it where Move() asked. Left() and Top() where the server
+    // cannot tell.
+    QPoint PlaceOnScreen() const;
     void setLeft(double left);
     void setTop(double top);
     int Width() const;

@@ -6,6 +6,7 @@
 #include <QDBusReply>
 #include <QObject>
 #include <QUuid>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -14,20 +15,31 @@ namespace {
 // next timer tick; the asking copy must not hang on it.
 constexpr int askTimeoutMs = 2000;
 
-// The object the running copy shows on the bus. Only the slot marked scriptable is offered,
-// and it takes no arguments: a caller can make the program look at its own file, nothing more.
+// The object the running copy shows on the bus. Only the slots marked scriptable are offered,
+// and they take no arguments: a caller can make the program look at its own file, or show
+// its widget, nothing more.
 class Receiver final : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.ambrel_widgets.Ambrel")
 
 public:
     std::function<void()> onRequest;
+    std::function<void()> onShow;
+    // A request to show that came while the program was still starting.
+    bool showPending = false;
 
 public Q_SLOTS:
     Q_SCRIPTABLE void CheckUnhide()
     {
         if (onRequest)
             onRequest();
+    }
+    Q_SCRIPTABLE void Show()
+    {
+        if (onShow)
+            onShow();
+        else
+            showPending = true;
     }
 };
 
@@ -38,6 +50,7 @@ struct DBusInstanceBus::Private {
     QString connectionName; // of a private bus's connection, to let go of it at the end
     Receiver receiver;
     bool listening = false;
+    bool firstOnTheBus = false;
 
     QDBusConnection connection()
     {
@@ -47,6 +60,42 @@ struct DBusInstanceBus::Private {
             connectionName
                 = QStringLiteral("ambrel-instance-bus-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         return QDBusConnection::connectToBus(address, connectionName);
+    }
+
+    // Offers the object and takes the name, or queues for it behind the copy that holds it:
+    // when that copy ends, this one takes the name over.
+    bool join()
+    {
+        if (listening)
+            return true;
+        QDBusConnection bus = connection();
+        if (!bus.isConnected() || !bus.interface())
+            return false;
+        if (!bus.registerObject(QString::fromLatin1(objectPath), &receiver, QDBusConnection::ExportScriptableSlots))
+            return false;
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+            = bus.interface()->registerService(QString::fromLatin1(serviceName),
+                QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
+            bus.unregisterObject(QString::fromLatin1(objectPath));
+            return false;
+        }
+        listening = true;
+        firstOnTheBus = reply.value() == QDBusConnectionInterface::ServiceRegistered;
+        return true;
+    }
+
+    // Calls a method of the copy that holds the name and waits for its answer.
+    bool call(const char* method)
+    {
+        QDBusConnection bus = connection();
+        if (!bus.isConnected())
+            return false;
+        QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
+            QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName), QString::fromLatin1(method));
+        // No copy is started for the call's sake: without a running copy there is nothing to do.
+        message.setAutoStartService(false);
+        return bus.call(message, QDBus::Block, askTimeoutMs).type() == QDBusMessage::ReplyMessage;
     }
 };
 
@@ -67,38 +116,32 @@ DBusInstanceBus::~DBusInstanceBus()
         QDBusConnection::disconnectFromBus(d->connectionName);
 }
 
-bool DBusInstanceBus::listen(std::function<void()> onRequest)
+bool DBusInstanceBus::listen(std::function<void()> onRequest, std::function<void()> onShow)
 {
     d->receiver.onRequest = std::move(onRequest);
-    if (d->listening)
-        return true;
-    QDBusConnection bus = d->connection();
-    if (!bus.isConnected() || !bus.interface())
+    d->receiver.onShow = std::move(onShow);
+    if (!d->join())
         return false;
-    if (!bus.registerObject(QString::fromLatin1(objectPath), &d->receiver, QDBusConnection::ExportScriptableSlots))
-        return false;
-    // Queued: behind a copy that runs already, this one takes the name over when it ends.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
-        = bus.interface()->registerService(QString::fromLatin1(serviceName), QDBusConnectionInterface::QueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
-        bus.unregisterObject(QString::fromLatin1(objectPath));
-        return false;
-    }
-    d->listening = true;
+    if (std::exchange(d->receiver.showPending, false) && d->receiver.onShow)
+        d->receiver.onShow();
     return true;
 }
 
 bool DBusInstanceBus::ask()
 {
-    QDBusConnection bus = d->connection();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
-        QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName), QString::fromLatin1(methodName));
-    // No copy is started for the question's sake: without a running copy there is nothing to show.
-    call.setAutoStartService(false);
-    return bus.call(call, QDBus::Block, askTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return d->call(methodName);
+}
+
+InstanceBus::Claim DBusInstanceBus::claim()
+{
+    if (!d->join())
+        return Claim::NoBus;
+    return d->firstOnTheBus ? Claim::First : Claim::Running;
+}
+
+bool DBusInstanceBus::show()
+{
+    return d->call(showMethodName);
 }
 
 } // namespace platform

@@ -8,24 +8,28 @@
 namespace platform {
 
 // The copies meet on the user's session bus. The running copy owns a well-known name and
-// offers one method without arguments; a second copy calls it. Names are queued, so when
-// several copies run the next one takes over the name as the first one ends.
+// offers two methods without arguments; a second copy calls one of them. Names are queued,
+// so when several copies run the next one takes over the name as the first one ends.
 class DBusInstanceBus final : public InstanceBus {
 public:
     static constexpr const char* serviceName = "io.github.ambrel_widgets.Ambrel";
     static constexpr const char* objectPath = "/io/github/ambrel_widgets/Ambrel";
     static constexpr const char* interfaceName = "io.github.ambrel_widgets.Ambrel";
     static constexpr const char* methodName = "CheckUnhide";
+    static constexpr const char* showMethodName = "Show";
 
     // The session bus, or the bus at this address (a private one, for the tests). Nothing
     // is connected before the first listen() or ask().
     explicit DBusInstanceBus(const QString& busAddress = QString());
     ~DBusInstanceBus() override;
 
-    bool listen(std::function<void()> onRequest) override;
-    // Blocks until the running copy answers, for two seconds at most; the copy that listens
-    // must therefore be another process, or run its event loop in another thread.
+    bool listen(std::function<void()> onRequest, std::function<void()> onShow) override;
+    // ask() and show() block until the running copy answers, for two seconds at most; the
+    // copy that listens must therefore be another process, or run its event loop in another
+    // thread.
     bool ask() override;
+    Claim claim() override;
+    bool show() override;
 
 private:
     struct Private;

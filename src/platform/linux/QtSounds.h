@@ -15,7 +15,7 @@ namespace platform {
 class QtSounds final : public Sounds {
 public:
     // Where the module is looked for, in order; by default beside the program (the build
-    // tree, a copied folder) and in ../lib/ambrel (installed).
+    // tree, a copied folder) and in ../lib/<multiarch>/ambrel (installed).
     explicit QtSounds(QStringList modulePaths = defaultModulePaths());
     ~QtSounds() override;
     void play(const QString& wavFile) override;

@@ -106,4 +106,25 @@ void setSkipTaskbar(QWindow* window, bool skip)
     xcb_flush(c);
 }
 
+std::optional<QPoint> placeOnScreen(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle())
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    free(geometry);
+    // Relative to the root: a window manager's frame, if any, lies between.
+    xcb_translate_coordinates_reply_t* place
+        = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+    if (!place)
+        return std::nullopt;
+    const QPointF device(place->dst_x, place->dst_y);
+    free(place);
+    return (device / window->devicePixelRatio()).toPoint();
+}
+
 } // namespace platform::x11

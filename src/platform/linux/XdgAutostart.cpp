@@ -49,6 +49,9 @@ QByteArray XdgAutostart::entryText(bool enabled, const QString& programPath)
                                   "Icon=ambrel\n"
                                   "Terminal=false\n");
     text += QStringLiteral("Exec=") + execArgument(programPath) + u'\n';
+    // A plain string, not a command line: after the package is removed, the desktop skips the
+    // entry instead of failing to start a missing program at every login.
+    text += QStringLiteral("TryExec=") + QString(programPath).replace(u'\\', QLatin1String("\\\\")) + u'\n';
     text += QStringLiteral("Hidden=") + (enabled ? QStringLiteral("false") : QStringLiteral("true")) + u'\n';
     text += QStringLiteral("X-GNOME-Autostart-enabled=") + (enabled ? QStringLiteral("true") : QStringLiteral("false"))
         + u'\n';
