@@ -103,7 +103,11 @@ void Program::addImagesToImageList()
         for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
                  std::pair { "tovin", facePicture } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
-            if (!images.AddImage(QString::fromLatin1(key), path) && missing.isEmpty())
+            // The face is drawn at once, so it is decoded here: a damaged file whose header
+            // alone reads well is as good as missing.
+            const bool added = images.AddImage(QString::fromLatin1(key), path)
+                && (file != facePicture || images.image(QString::fromLatin1(key)));
+            if (!added && missing.isEmpty())
                 missing = path;
         }
         if (!missing.isEmpty())
