@@ -13,6 +13,7 @@
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTimers.h"
+#include "platform/linux/StderrMessageBoxes.h"
 #include "platform/linux/XdgAutostart.h"
 #include "platform/linux/XdgSpecialFolders.h"
 #include "support/ErrorReport.h"
@@ -100,7 +101,11 @@ void startDecodingTheFace()
 
 int Main(const QString& argument)
 {
-    platform::QtMessageBoxes messageBoxes;
+    platform::QtMessageBoxes boxes;
+    // A copy started to pass a request on never waits on a box: it says why on stderr.
+    platform::StderrMessageBoxes printed;
+    const bool unhide = argument == QLatin1String("unhide");
+    platform::MessageBoxes& messageBoxes = unhide ? static_cast<platform::MessageBoxes&>(printed) : boxes;
     int exitCode = 0;
     support::trapErrors(messageBoxes, QStringLiteral("Main of Module modMain"), [&] {
         platform::QtTimerFactory timers;
@@ -111,21 +116,25 @@ int Main(const QString& argument)
         platform::DBusInstanceBus instanceBus;
         fw::Framework cairo(timers, display);
 
-        platform::XdgAutostart autostart(folders);
+        platform::XdgAutostart autostart(folders, &messageBoxes);
         platform::QtFileDialogs fileDialogs;
         platform::QtFontDialogs fontDialogs;
         Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
                             fileDialogs, fontDialogs, QCoreApplication::applicationFilePath() },
             argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
-        platform::onPoliteTermination([&program, &messageBoxes] {
+        platform::onPoliteTermination([&program, &boxes] {
             // A message box may be waiting: it closes, its procedure finishes, and only then
             // is every window unloaded.
-            messageBoxes.closeAll();
+            boxes.closeAll();
             platform::runAtOuterLoop([&program] { program.lifecycle().Form_Unload(); });
         });
         program.main_routine();
         exitCode = cairo.messageLoop();
+        if (unhide && !program.unhideStored()) {
+            std::fputs("ambrel: the unhide request could not be stored in the settings file.\n", stderr);
+            exitCode = 1;
+        }
     });
     return exitCode;
 }

@@ -160,9 +160,11 @@ void Program::handleUnhideMode(const QString& argument)
         return;
     m_ctx.trap(procedure, [&] {
         m_ctx.g.gblUnhide = QStringLiteral("true");
-        m_ctx.writeKey(keys::unhide, m_ctx.g.gblUnhide);
+        // Whether the request is stored is this copy's whole result, so the write is checked.
+        m_unhideStored = platform::PrivateProfile::write(
+            m_ctx.g.gblSettingsSection, keys::unhide, m_ctx.g.gblUnhide, m_ctx.g.gblSettingsFile);
         // The running copy looks at once when it can be reached, else at its next tick.
-        if (m_instanceBus)
+        if (m_unhideStored && m_instanceBus)
             m_instanceBus->ask();
     });
     m_ctx.trap(procedure, [&] { m_lifecycle.unhideCopyUnload(); });

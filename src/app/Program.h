@@ -40,6 +40,8 @@ public:
     void checkFirstTime();
     void configureTimers();
     void settingsTimer_Timer();
+    // After an "unhide" start: whether the request was stored in the settings file.
+    bool unhideStored() const { return m_unhideStored; }
 
 private:
     void createWindows();
@@ -51,6 +53,7 @@ private:
     // Expires with the program, so work it left for later never runs on a program gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     platform::InstanceBus* m_instanceBus;
+    bool m_unhideStored = false;
 };
 
 } // namespace ambrel
