@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 #include <cerrno>
 #include <fcntl.h>
@@ -50,7 +51,7 @@ QString parentOf(const QString& path)
 
 // What stands at the path, as readGuarded takes it: Read with the file open (fd set), or
 // why not.
-GuardedRead openGuarded(const QString& file, qint64 maxBytes, int* fd)
+GuardedRead openGuarded(const QString& file, qint64 maxBytes, int* fd, qint64* size = nullptr)
 {
     *fd = -1;
     const QByteArray path = QFile::encodeName(file);
@@ -88,8 +89,11 @@ GuardedRead openGuarded(const QString& file, qint64 maxBytes, int* fd)
         result = refused(QStringLiteral("is not a regular file but %1").arg(kindOfFile(st.st_mode)));
     else if (st.st_size > maxBytes)
         result = refused(tooLarge);
-    if (result.state == GuardedRead::State::Read)
+    if (result.state == GuardedRead::State::Read) {
         *fd = opened;
+        if (size)
+            *size = st.st_size;
+    }
     else
         ::close(opened);
     return result;
@@ -119,14 +123,21 @@ QString sizeInWords(qint64 bytes)
 GuardedRead readGuarded(const QString& file, qint64 maxBytes)
 {
     int fd = -1;
-    GuardedRead result = openGuarded(file, maxBytes, &fd);
+    qint64 size = 0;
+    GuardedRead result = openGuarded(file, maxBytes, &fd, &size);
     if (fd < 0)
         return result;
-    // One byte more than allowed tells a file that grew past the limit meanwhile.
-    QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+    // Room for the file as it is and one byte more, which tells a file that grew meanwhile:
+    // it is read on, up to one byte past the limit.
+    QByteArray bytes(size + 1, Qt::Uninitialized);
     qsizetype done = 0;
     int error = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                break;
+            bytes.resize(std::min<qint64>(maxBytes + 1, 2 * done));
+        }
         const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR)
             continue;
