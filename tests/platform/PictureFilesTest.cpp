@@ -13,8 +13,9 @@ using testsupport::NamedPipe;
 
 namespace {
 
-// Each way of reading a picture file: the early decoding by libpng, and the image list
-// (which checks the file when it is added and decodes it when it is first drawn).
+// Each way of reading a picture file: the early decoding by libpng, the image list (which
+// checks the file when it is added and decodes it when it is first drawn), and a picture
+// decoded for use outside the list (the help window's).
 struct Reader {
     const char* name;
     bool (*decodes)(const QString& file);
@@ -31,7 +32,13 @@ bool decodedByTheList(const QString& file)
     return images.AddImage(QStringLiteral("picture"), file) && images.image(QStringLiteral("picture")) != nullptr;
 }
 
-const Reader Readers[] = { { "libpng", decodedByLibpng }, { "image list", decodedByTheList } };
+bool decodedAlone(const QString& file)
+{
+    return !fw::ImageList::DecodeFile(file).isNull();
+}
+
+const Reader Readers[]
+    = { { "libpng", decodedByLibpng }, { "image list", decodedByTheList }, { "DecodeFile", decodedAlone } };
 
 class PictureFiles : public ::testing::Test {
 protected:

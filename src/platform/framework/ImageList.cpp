@@ -101,6 +101,11 @@ void ImageList::PrefetchFile(const QString& file)
         p.files.insert(key, std::async(std::launch::async, decodePlainPng, file).share());
 }
 
+QImage ImageList::DecodeFile(const QString& file)
+{
+    return decode(file);
+}
+
 bool ImageList::AddImage(const QString& key, const QString& file)
 {
     const QFileInfo info(file);
