@@ -116,7 +116,7 @@ int Main(const QString& argument)
         platform::XdgSpecialFolders folders;
         fw::Framework cairo(timers, display);
 
-        platform::XdgAutostart autostart(folders);
+        platform::XdgAutostart autostart(folders, &messageBoxes);
         platform::QtFileDialogs fileDialogs;
         platform::QtFontDialogs fontDialogs;
         Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,

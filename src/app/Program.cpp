@@ -103,7 +103,11 @@ void Program::addImagesToImageList()
         for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
                  std::pair { "tovin", facePicture } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
-            if (!images.AddImage(QString::fromLatin1(key), path) && missing.isEmpty())
+            // The face is drawn at once, so it is decoded here: a damaged file whose header
+            // alone reads well is as good as missing.
+            const bool added = images.AddImage(QString::fromLatin1(key), path)
+                && (file != facePicture || images.image(QString::fromLatin1(key)));
+            if (!added && missing.isEmpty())
                 missing = path;
         }
         if (!missing.isEmpty())
@@ -156,9 +160,11 @@ void Program::handleUnhideMode(const QString& argument)
         return;
     m_ctx.trap(procedure, [&] {
         m_ctx.g.gblUnhide = QStringLiteral("true");
-        m_ctx.writeKey(keys::unhide, m_ctx.g.gblUnhide);
+        // Whether the request is stored is this copy's whole result, so the write is checked.
+        m_unhideStored = platform::PrivateProfile::write(
+            m_ctx.g.gblSettingsSection, keys::unhide, m_ctx.g.gblUnhide, m_ctx.g.gblSettingsFile);
         // The running copy looks at once when it can be reached, else at its next tick.
-        if (m_instanceBus)
+        if (m_unhideStored && m_instanceBus)
             m_instanceBus->ask();
     });
     m_ctx.trap(procedure, [&] { m_lifecycle.unhideCopyUnload(); });

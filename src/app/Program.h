@@ -47,6 +47,8 @@ public:
     // A second plain start on the same session bus asked for the widget: it comes back as
     // for "unhide", and is raised.
     void showWidget();
+    // After an "unhide" start: whether the request was stored in the settings file.
+    bool unhideStored() const { return m_unhideStored; }
 
 private:
     void createWindows();
@@ -59,6 +61,7 @@ private:
     // Expires with the program, so work it left for later never runs on a program gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     platform::InstanceBus* m_instanceBus;
+    bool m_unhideStored = false;
 };
 
 } // namespace ambrel

@@ -1,9 +1,9 @@
 #include "support/TextFiles.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/GuardedFile.h"
 #include "support/FileTests.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 
 namespace support {
@@ -18,12 +18,14 @@ void LoadFileToTB(QPlainTextEdit& box, const QString& fileName, bool append)
 {
     if (!fFExists(fileName))
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const platform::GuardedRead read = platform::readGuarded(fileName, MaxTextFileSize);
+    if (read.state != platform::GuardedRead::State::Read) {
+        qWarning("The text file %s %s.", qUtf8Printable(fileName), qUtf8Printable(read.problem));
         return;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return;
+    }
+    // As a text-mode read would: CR LF line ends become LF.
+    QString text = QString::fromUtf8(read.bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box.setPlainText(append ? box.toPlainText() + text : text);
 }
 

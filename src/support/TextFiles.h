@@ -14,8 +14,12 @@ namespace support {
 // "" for a name without a folder.
 QString fGetDirectory(const QString& path);
 
+// The largest text file the program reads.
+inline constexpr qint64 MaxTextFileSize = 1024 * 1024;
+
 // Puts a text file's contents into the box, after its text when appending. A missing file,
-// or one that cannot be read, leaves the box as it is.
+// one that cannot be read, one that is no regular file (a named pipe, a device) and one of
+// more than MaxTextFileSize bytes leave the box as it is; the reason goes to the log.
 void LoadFileToTB(QPlainTextEdit& box, const QString& fileName, bool append);
 
 // Asks for a file with the file-open dialog, titled "Select a File Target", starting in the

@@ -1,10 +1,10 @@
 #include "widget/HelpSplash.h"
 
 #include "platform/DeleteLater.h"
+#include "platform/framework/ImageList.h"
 #include "state/Context.h"
 #include "state/Twips.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -62,9 +62,9 @@ HelpSplash::HelpSplash(Context& ctx)
     const qreal dpr = m_window->devicePixelRatioF();
     QImage image;
     if (dpr > 1.0)
-        image = QImageReader(m_ctx.programPath(QStringLiteral("resources/images/help@2x.png"))).read();
+        image = fw::ImageList::DecodeFile(m_ctx.programPath(QStringLiteral("resources/images/help@2x.png")));
     if (image.isNull())
-        image = QImageReader(m_ctx.programPath(QStringLiteral("resources/images/help.png"))).read();
+        image = fw::ImageList::DecodeFile(m_ctx.programPath(QStringLiteral("resources/images/help.png")));
     if (!image.isNull()) {
         // Fitted to the box at the screen's own resolution, so it stays sharp.
         QImage fitted = image.scaled(picture->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

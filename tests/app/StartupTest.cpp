@@ -146,6 +146,42 @@ TEST_F(Startup, MissingPictureIsReportedAndTheWidgetStillStarts)
     EXPECT_EQ(form().inputRegion(), QRegion()); // nothing drawn, nothing takes the mouse
 }
 
+// A face picture whose header reads well but whose pixels do not is as good as missing:
+// the same message, not an invisible widget.
+TEST_F(Startup, DamagedFacePictureIsReportedAsAMissingOne)
+{
+    const QString face = QStringLiteral("resources/images/Ambrel.png");
+    QFile original(QDir(dataFolder).filePath(face));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    QByteArray flipped = bytes;
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 97)
+        flipped[i] = char(~flipped[i]);
+    const std::pair<const char*, QByteArray> cases[] = {
+        { "truncated", bytes.left(bytes.size() / 2) },
+        { "bytes flipped", flipped },
+    };
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        DataFolderCopy data(dataFolder, {});
+        QFile file(QDir(data.path()).filePath(face));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(damaged), damaged.size());
+        file.close();
+        const QString kept = dataFolder;
+        dataFolder = data.path();
+        boxes.shown.clear();
+        start();
+        dataFolder = kept;
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 53 (File not found: ")) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown[0].text.contains("Ambrel.png")) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(form().IsVisible());
+        program.reset();
+        processEvents();
+    }
+}
+
 TEST_F(Startup, MissingAboutPictureStillLetsTheFaceBeDrawn)
 {
     DataFolderCopy data(

@@ -82,6 +82,27 @@ TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
     EXPECT_EQ(program->windows().frmTimer, nullptr); // the timer window went with the others
 }
 
+// The copy's whole result is the stored request: one that could not be stored is its
+// failure, and the running copy is not asked to look.
+TEST_F(Unhide, UnhideStartThatCannotStoreTheRequestFails)
+{
+    writeSettings("firstTimeRun=false\n; " + QByteArray(1024 * 1024, 'x') + "\n");
+    const QByteArray before = settingsBytes();
+    start(QStringLiteral("unhide"));
+    EXPECT_FALSE(program->unhideStored());
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_TRUE(cairo->endRequested());
+    ASSERT_EQ(boxes.shown.size(), 1u); // the file's size, said once
+    EXPECT_TRUE(boxes.shown[0].text.contains("larger than 1 MiB")) << boxes.shown[0].text.toStdString();
+
+    program.reset();
+    processEvents();
+    writeSettings("firstTimeRun=false\n");
+    start(QStringLiteral("unhide"));
+    EXPECT_TRUE(program->unhideStored());
+    EXPECT_EQ(fileKey("unhide"), "true");
+}
+
 TEST_F(Unhide, UnhideCopyNeverOverwritesANewerPlace)
 {
     struct Case {

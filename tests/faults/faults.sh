@@ -24,13 +24,26 @@ declare -A cases=(
     [every-key]="every-key-text every-key-1e300 every-key-minus-1e300"
     [opacity]="opacity-text opacity-minus-1e300"
     [kinds]="folder named-pipe link-to-dev-zero dangling-link dangling-link-no-folder"
-    [access]="read-only-file read-only-folder read-only-folder-no-file"
-    [disk]="full-disk"
+    [access]="read-only-file read-only-folder read-only-folder-no-file read-only-file-as-root settings-folder-is-a-file"
+    [disk]="full-disk autostart-full-disk"
     [leftovers]="stale-lock stale-saving"
     [data]="no-face-picture no-about-picture no-sounds no-help-page no-tab-pictures no-about-text"
+    [face-picture]=""
+    [about-picture]=""
+    [about-text]=""
+    [sound]=""
+    [requests]="unhide-over-1mib control-character-path"
     [kill-during-message]="kill-during-file-message kill-during-value-message kill-during-menu-message"
 )
-group_order="content encodings values places every-key opacity kinds access disk leftovers data kill-during-message"
+group_order="content encodings values places every-key opacity kinds access disk leftovers data face-picture
+    about-picture about-text sound requests kill-during-message"
+# The program's own data files, each of them in every bad shape a file can take: a group
+# for each file, a case for each shape ("face-picture-named-pipe").
+data_kinds="empty truncated named-pipe link-to-dev-zero huge-in-bytes"
+for data_file in face-picture about-picture about-text sound; do
+    for kind in $data_kinds; do cases[$data_file]+=" $data_file-$kind"; done
+done
+for data_file in face-picture about-picture; do cases[$data_file]+=" $data_file-huge-in-pixels"; done
 
 # ---------------------------------------------------------------------------------------
 # The surroundings: a mount namespace of its own for the full disk, a virtual screen, a
@@ -138,8 +151,15 @@ run_one() {
     as=me # me, or user: an unprivileged user
     end_at_box=no # yes: SIGTERM while the first message box is open
     prog=$program
-    "setup_${name//-/_}"
+    term_within=150 # tenths of a second the program may take to end on SIGTERM
+    data_file="" # the data file a case of the data files' table spoils
+    if declare -F "setup_${name//-/_}" >/dev/null; then "setup_${name//-/_}"; else setup_data_file "$name"; fi
     [ "$file" = none ] || [ -L "$settings" ] || cp -p "$settings" "$case_dir/before"
+    # A case that is no start of the widget runs on its own.
+    if declare -F "only_${name//-/_}" >/dev/null; then
+        "only_${name//-/_}"
+        return
+    fi
 
     runner=()
     if [ "$as" = user ] && [ "$(id -u)" = 0 ]; then
@@ -186,11 +206,27 @@ run_one() {
     [ $step -lt 400 ] || fail "the start never settled"
     check_boxes
     check_widget
-    if declare -F "act_${name//-/_}" >/dev/null; then "act_${name//-/_}"; fi
+    if declare -F "act_${name//-/_}" >/dev/null; then
+        "act_${name//-/_}"
+    elif [ -n "$data_file" ]; then
+        act_data_file
+    fi
+    check_memory
     end_politely
     check_files
-    if declare -F "check_${name//-/_}" >/dev/null; then "check_${name//-/_}"; fi
-    echo "boxes: $seen"
+    if declare -F "check_${name//-/_}" >/dev/null; then
+        "check_${name//-/_}"
+    elif [ -n "$data_file" ]; then
+        check_data_file
+    fi
+    echo "boxes: $seen, peak memory: $((peak_kb / 1024)) MB"
+}
+
+# The program's peak memory (VmHWM) stays under 300 MB.
+check_memory() {
+    peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$peak_kb" ] || fail "the program ended (exit $(exit_status))"
+    [ "$peak_kb" -lt $((300 * 1024)) ] || fail "the program took $((peak_kb / 1024)) MB of memory"
 }
 
 # The program as the unprivileged user can run it. A checkout inside a folder that user
@@ -278,7 +314,8 @@ check_widget() {
 # SIGTERM, and the program must end with status 0; the words say in what state it was.
 terminate_cleanly() { # [words]
     kill -TERM $pid
-    wait_for 150 '! kill -0 $pid 2>/dev/null' || fail "the program did not end on SIGTERM${1:-}"
+    wait_for "$term_within" '! kill -0 $pid 2>/dev/null' ||
+        fail "the program did not end within $((term_within / 10)) s of SIGTERM${1:-}"
     local status
     status=$(exit_status)
     [ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM${1:-} (exit $status)"
@@ -618,6 +655,8 @@ data_tree() { # files to leave out, relative to the data folder
     local tree=$case_dir/tree
     mkdir -p "$tree"
     cp "$program" "$tree/"
+    # The sound module, loaded from beside the program on the first sound.
+    [ ! -f "$build/ambrel-multimedia.so" ] || cp "$build/ambrel-multimedia.so" "$tree/"
     cp -r "$build/resources" "$build/help" "$tree/"
     for f in "$@"; do
         [ -e "$tree/$f" ] || fail "setup: $f is not in the data folder"
@@ -674,6 +713,146 @@ open_preferences() {
 act_no_tab_pictures() { open_preferences; }
 setup_no_about_text() { data_tree resources/txt/about.txt; }
 act_no_about_text() { open_preferences; }
+
+# The data files' table: one of the program's own files spoiled. The face is drawn at
+# once, so a face picture that does not decode is said as a missing one is; the about
+# picture is looked at when the widget starts and decoded when About is shown; the about
+# text is read when the preferences window loads, hidden, after the start; a sound when it
+# plays. Nothing may stall the program, fill its memory or keep it from ending on SIGTERM.
+setup_data_file() { # case name: <file>-<kind>
+    local kind relative
+    for data_file in face-picture about-picture about-text sound; do
+        [[ $1 == "$data_file-"* ]] && break
+    done
+    kind=${1#"$data_file-"}
+    case $data_file in
+    face-picture) relative=resources/images/Ambrel.png ;;
+    about-picture) relative=resources/images/about.png ;;
+    about-text) relative=resources/txt/about.txt ;;
+    sound) relative=resources/sounds/lock.wav ;;
+    *) fail "setup: no data file in the case's name" ;;
+    esac
+    data_tree
+    local f=$case_dir/tree/$relative
+    case $kind in
+    empty) : >"$f" ;;
+    truncated) head -c $(($(stat -c %s "$f") / 2)) "$f" >"$f.half" && mv "$f.half" "$f" ;;
+    named-pipe) rm "$f" && mkfifo "$f" ;;
+    link-to-dev-zero) rm "$f" && ln -s /dev/zero "$f" ;;
+    # The file as it is, then zeros up to 40 MiB.
+    huge-in-bytes) truncate -s 40M "$f" ;;
+    huge-in-pixels)
+        local png=${FAULTS_HUGE_PNG:-$build/tests/faults/ambrel_huge_png}
+        [ -x "$png" ] || skip "ambrel_huge_png is not built"
+        [ -f "$FAULTS_WORK/huge.png" ] || "$png" "$FAULTS_WORK/huge.png" 20000 20000 || fail "setup: no huge picture"
+        cp "$FAULTS_WORK/huge.png" "$f"
+        ;;
+    *) fail "setup: unknown kind $kind" ;;
+    esac
+    term_within=50
+    case $data_file in
+    face-picture) boxes=1 face=window ;;
+    # A truncated about picture still has its header, which is all the start looks at.
+    about-picture) [ "$kind" = truncated ] && boxes=0 || boxes=1 ;;
+    sound) sed -i 's/^enableSounds=0$/enableSounds=1/' "$settings" ;;
+    esac
+}
+act_data_file() {
+    case $data_file in
+    about-picture) act_no_about_picture ;;
+    about-text) open_preferences ;;
+    sound) act_no_sounds ;;
+    esac
+}
+check_data_file() {
+    [ "$data_file" != sound ] || check_no_sounds
+}
+
+# Root passes every access check; a file marked read-only is still left alone.
+setup_read_only_file_as_root() {
+    printf "$usual"'; mine\n' >"$settings"
+    chmod 444 "$settings"
+    file=same place="200 150"
+}
+check_read_only_file_as_root() {
+    grep -q "settings.ini: it cannot be written to" "$case_dir/log" || fail "no word of the permission"
+}
+# A plain file where the settings folder belongs: said as what it is.
+setup_settings_folder_is_a_file() {
+    rmdir "$dir"
+    echo "a file of mine" >"$dir"
+    boxes=1 file=none face=drawn
+}
+check_settings_folder_is_a_file() {
+    [ "$(cat "$dir")" = "a file of mine" ] || fail "the file in the folder's place changed"
+    grep -q "which is not a folder but a regular file" "$case_dir/log" || fail "no word that the folder is a file"
+    ! grep -q "Permission denied" "$case_dir/log" || fail "a wrong reason: $(grep "Permission denied" "$case_dir/log")"
+}
+
+# Save in the preferences window, with "Run this widget at Login *" switched over: the
+# General tab's first control, reached with Tab past the eight tab pictures.
+save_with_login_switched() {
+    menu Down Down Return
+    wait_for 50 '[ -n "$(visible "^Ambrel Preferences")" ]' || fail "the preferences window did not open"
+    sleep 1
+    local prefs
+    prefs=$(visible "^Ambrel Preferences")
+    xdotool windowfocus --sync "$prefs"
+    for _ in $(seq 8); do xdotool key Tab sleep 0.05; done
+    xdotool key space sleep 0.3 key alt+s
+}
+
+# The autostart entry on a full disk: the old entry stays whole, and the user is told.
+setup_autostart_full_disk() {
+    [ "${FAULTS_NAMESPACE:-}" = own ] || skip "no mount namespace of the tests' own (unshare -m needs root or user namespaces), so no small tmpfs can be mounted"
+    printf "$usual" >"$settings"
+    mkdir "$config/autostart"
+    mount -t tmpfs -o size=256k,mode=755 tmpfs "$config/autostart" 2>/dev/null || skip "a tmpfs cannot be mounted here"
+    printf '[Desktop Entry]\nType=Application\nName=Ambrel\nExec="/old/ambrel"\nHidden=true\n' >"$config/autostart/AmbrelWidget.desktop"
+    cp -p "$config/autostart/AmbrelWidget.desktop" "$case_dir/entry.before"
+    dd if=/dev/zero of="$config/autostart/filler" bs=4k 2>/dev/null || true
+    [ "$(df --output=avail "$config/autostart" | tail -n 1 | tr -d ' ')" -eq 0 ] || fail "setup: the disk is not full"
+    place="200 150"
+}
+act_autostart_full_disk() {
+    save_with_login_switched
+    expect_box "the autostart entry on a full disk"
+    [ "$(key startup)" = 1 ] || fail "Save did not store startup=1"
+    cmp -s "$case_dir/entry.before" "$config/autostart/AmbrelWidget.desktop" || fail "the autostart entry changed"
+    [ "$(ls -A "$config/autostart")" = "$(printf 'AmbrelWidget.desktop\nfiller')" ] ||
+        fail "left in the autostart folder: $(ls -A "$config/autostart" | tr '\n' ' ')"
+    grep -q "AmbrelWidget.desktop could not be written: .*No space left on device" "$case_dir/log" ||
+        fail "no word of the full disk"
+}
+
+# A program whose path holds a line break: no autostart entry, and a message saying why.
+setup_control_character_path() {
+    data_tree
+    local odd=$case_dir/$'odd\nExec=/bin/evil\n'
+    mkdir -p "$odd"
+    mv "$case_dir/tree" "$odd/tree"
+    prog=$odd/tree/ambrel
+}
+act_control_character_path() {
+    save_with_login_switched
+    expect_box "the program's path"
+    [ ! -e "$config/autostart/AmbrelWidget.desktop" ] || fail "an autostart entry was written: $(cat "$config/autostart/AmbrelWidget.desktop")"
+    grep -q "control character" "$case_dir/log" || fail "no word of the control character"
+}
+
+# "ambrel unhide" must never wait on a message box: against a settings file over 1 MiB it
+# says why on stderr and ends, at once and with a failure.
+setup_unhide_over_1mib() { setup_over_1mib; }
+only_unhide_over_1mib() {
+    local status=0
+    XDG_CONFIG_HOME=$config timeout -k 1 5 "$prog" unhide >"$case_dir/log" 2>&1 </dev/null || status=$?
+    [ $status -ne 124 ] && [ $status -ne 137 ] || fail "ambrel unhide did not end within 5 s"
+    [ $status -ne 0 ] || fail "ambrel unhide exited 0 though the request was not stored"
+    grep -q "settings.ini is larger than 1 MiB" "$case_dir/log" || fail "no reason on stderr"
+    grep -q "the unhide request could not be stored" "$case_dir/log" || fail "no word of the request"
+    check_files
+    echo "exit status $status"
+}
 
 # SIGTERM while a message box is open ends the program as cleanly as at any other time.
 setup_kill_during_file_message() {
@@ -840,7 +1019,7 @@ export FAULTS_WORK
 FAULTS_WORK=$(mktemp -d)
 chmod 755 "$FAULTS_WORK"
 cleanup() {
-    for mounted in "$FAULTS_WORK"/*/config; do umount "$mounted" 2>/dev/null || true; done
+    for mounted in "$FAULTS_WORK"/*/config/autostart "$FAULTS_WORK"/*/config; do umount "$mounted" 2>/dev/null || true; done
     chmod -R u+w "$FAULTS_WORK" 2>/dev/null || true
     [ -n "${FAULTS_KEEP:-}" ] || rm -rf "$FAULTS_WORK" || true; [ -z "${FAULTS_KEEP:-}" ] || echo "kept $FAULTS_WORK"
 }
@@ -856,6 +1035,7 @@ for g in $run_groups; do
         77) skipped=$((skipped + 1)); reasons+=("$c: $(cat "$FAULTS_WORK/$c/skipped")"); echo "SKIP $c: $(cat "$FAULTS_WORK/$c/skipped")" ;;
         *) failures+=("$c"); echo "FAIL $c"; sed 's/^/    /' "$FAULTS_WORK/$c.out" ;;
         esac
+        umount "$FAULTS_WORK/$c/config/autostart" 2>/dev/null || true
         umount "$FAULTS_WORK/$c/config" 2>/dev/null || true
     done
 done

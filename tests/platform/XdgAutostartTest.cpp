@@ -3,12 +3,15 @@
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 
 using testsupport::FakeSpecialFolders;
 
@@ -145,6 +148,65 @@ TEST_F(XdgAutostart, EntryPassesTheDesktopFileValidator)
             EXPECT_EQ(validator.readAll(), QByteArray());
         }
     }
+}
+
+// A line break in the program's path would end the Exec line and let the path add keys of
+// its own; such a path is refused with a message, and the entry stays as it was.
+TEST_F(XdgAutostart, APathWithAControlCharacterIsRefusedAndNoEntryWritten)
+{
+    testsupport::RecordingMessageBoxes boxes;
+    platform::XdgAutostart autostart(folders, &boxes);
+    const QString paths[] = {
+        "/tmp/x\nExec=/bin/evil\n/ambrel",
+        "/tmp/x\rExec=/bin/evil/ambrel",
+        "/tmp/tab\there/ambrel",
+        QString("/tmp/nul") + QChar(0) + "/ambrel",
+        "/tmp/del\x7f/ambrel",
+    };
+    for (const bool earlierEntry : { false, true }) {
+        for (const QString& path : paths) {
+            SCOPED_TRACE(path.toStdString() + (earlierEntry ? ", over an entry" : ""));
+            QFile::remove(entryFile());
+            if (earlierEntry)
+                ASSERT_TRUE(autostart.setLaunchAtStartup(true, kPaths[0]));
+            const QByteArray before = entry();
+            boxes.shown.clear();
+            EXPECT_FALSE(autostart.setLaunchAtStartup(true, path));
+            EXPECT_EQ(entry(), before);
+            EXPECT_EQ(QFileInfo::exists(entryFile()), earlierEntry);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].text.contains("control character")) << boxes.shown[0].text.toStdString();
+            EXPECT_FALSE(boxes.shown[0].text.contains("\n"));
+        }
+    }
+}
+
+// A write that cannot finish (a limit on the file size stops it as a full disk does) keeps
+// the old entry whole and says why.
+TEST_F(XdgAutostart, AWriteThatCannotFinishKeepsTheOldEntryAndSaysWhy)
+{
+    testsupport::RecordingMessageBoxes boxes;
+    platform::XdgAutostart autostart(folders, &boxes);
+    ASSERT_TRUE(autostart.setLaunchAtStartup(false, kPaths[0]));
+    const QByteArray before = entry();
+    ASSERT_FALSE(before.isEmpty());
+
+    struct rlimit limit { };
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit unlimited = limit;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool written = autostart.setLaunchAtStartup(true, kPaths[0]);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(entry(), before);
+    EXPECT_EQ(QDir(QFileInfo(entryFile()).path()).entryList(QDir::Files), QStringList { "AmbrelWidget.desktop" });
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(entryFile())) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("File too large")) << boxes.shown[0].text.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogs.h"
 #include "support/Fakes.h"
+#include "support/NamedPipe.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -121,6 +122,42 @@ TEST(TextFiles, LoadFileToTextBoxReplacesOrAppendsAndLeavesTheBoxForAMissingFile
         box.setPlainText("before\n");
         support::LoadFileToTB(box, c.fileName, c.append);
         EXPECT_EQ(box.toPlainText(), c.after);
+    }
+}
+
+// The about text is read at every start: no file in its place may stall the program or
+// fill its memory. Each leaves the box as it was.
+TEST(TextFiles, LoadFileToTextBoxTakesOnlyARegularFileOfAtMostOneMiB)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const testsupport::NamedPipe pipe(dir.filePath("pipe.txt"));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.txt")));
+    const auto writeFile = [&](const QString& name, qint64 size) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QByteArray(size, 'a')), size);
+    };
+    writeFile("limit.txt", support::MaxTextFileSize);
+    writeFile("over.txt", support::MaxTextFileSize + 1);
+
+    struct Case {
+        const char* name;
+        QString fileName;
+        qsizetype after; // the box's length afterwards
+    };
+    const Case cases[] = {
+        { "a named pipe", pipe.path(), 7 },
+        { "a link to /dev/zero", dir.filePath("zero.txt"), 7 },
+        { "one byte over 1 MiB", dir.filePath("over.txt"), 7 },
+        { "exactly 1 MiB", dir.filePath("limit.txt"), support::MaxTextFileSize },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit box;
+        box.setPlainText("before\n");
+        EXPECT_TRUE(pipe.returnsWithoutBlocking([&] { support::LoadFileToTB(box, c.fileName, false); }));
+        EXPECT_EQ(box.toPlainText().size(), c.after);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/framework/ImageList.h"
 
+#include "platform/GuardedFile.h"
 #include "platform/framework/PlainPng.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -12,22 +14,44 @@
 namespace fw {
 namespace {
 
-// A reader that takes the format the file's suffix names, which needs no image plugin
-// loaded; only a file whose contents do not match its suffix is left to Qt's detection, by
-// a reader of its own.
-std::unique_ptr<QImageReader> readerBySuffix(const QString& file)
+// Hands a reader of the picture's bytes to use: first one that takes the format the file's
+// suffix names, which needs no image plugin loaded, then, for a file whose contents do not
+// match its suffix, one of Qt's detection. The file is read whole and guarded, so a named
+// pipe or a device never stalls the program; a picture larger than the limits is never
+// decoded. Returns whether use succeeded with one of them.
+template <typename Use>
+bool withReader(const QString& file, Use&& use)
 {
-    auto reader = std::make_unique<QImageReader>(file, QFileInfo(file).suffix().toLatin1());
-    reader->setAutoDetectImageFormat(false);
-    return reader;
+    platform::GuardedRead read = platform::readGuarded(file, MaxPictureFileSize);
+    if (read.state == platform::GuardedRead::State::Refused)
+        qWarning("The picture %s %s.", qUtf8Printable(file), qUtf8Printable(read.problem));
+    if (read.state != platform::GuardedRead::State::Read)
+        return false;
+    for (const bool bySuffix : { true, false }) {
+        QBuffer buffer(&read.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, bySuffix ? QFileInfo(file).suffix().toLatin1() : QByteArray());
+        reader.setAutoDetectImageFormat(!bySuffix);
+        if (!reader.canRead())
+            continue;
+        if (const QSize size = reader.size(); size.isValid() && !withinPictureLimits(size)) {
+            qWarning("The picture %s is larger than %d pixels a side.", qUtf8Printable(file), MaxPictureSide);
+            return false;
+        }
+        if (use(reader))
+            return true;
+    }
+    return false;
 }
 
 // A picture decoded in the premultiplied format it is drawn in.
 QImage decode(const QString& file)
 {
-    QImage image = readerBySuffix(file)->read();
-    if (image.isNull())
-        image = QImageReader(file).read();
+    QImage image;
+    withReader(file, [&](QImageReader& reader) {
+        image = reader.read();
+        return !image.isNull();
+    });
     if (!image.isNull())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
@@ -35,9 +59,7 @@ QImage decode(const QString& file)
 
 bool readable(const QString& file)
 {
-    if (!QFileInfo(file).isFile())
-        return false;
-    return readerBySuffix(file)->canRead() || QImageReader(file).canRead();
+    return withReader(file, [](QImageReader&) { return true; });
 }
 
 // Decodings started by PrefetchFile, by file, until a list takes or lets go of them.
@@ -77,6 +99,11 @@ void ImageList::PrefetchFile(const QString& file)
     const QMutexLocker lock(&p.mutex);
     if (!p.files.contains(key))
         p.files.insert(key, std::async(std::launch::async, decodePlainPng, file).share());
+}
+
+QImage ImageList::DecodeFile(const QString& file)
+{
+    return decode(file);
 }
 
 bool ImageList::AddImage(const QString& key, const QString& file)

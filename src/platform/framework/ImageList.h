@@ -26,6 +26,10 @@ public:
     // that adds the file later takes the picture over. A list that adds another file for
     // the same picture (its @2x sibling) lets it go.
     static void PrefetchFile(const QString& file);
+    // Decodes a picture file as the list does, for pictures drawn outside it: only a
+    // regular file within the limits of PlainPng.h, in the premultiplied format; a null
+    // image otherwise.
+    static QImage DecodeFile(const QString& file);
     bool Exists(const QString& key) const { return m_images.contains(key); }
     // The decoded picture; nullptr for an unknown key or a file that no longer decodes.
     const QImage* image(const QString& key) const;

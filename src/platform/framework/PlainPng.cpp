@@ -1,10 +1,16 @@
 #include "platform/framework/PlainPng.h"
 
-#include <QFile>
+#include "platform/GuardedFile.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <png.h>
 
 namespace fw {
+
+using platform::GuardedRead;
+using platform::readGuarded;
+
 namespace {
 
 // Whether libpng's own reading gives the pixels Qt's does: 8 bits a sample, and no colour
@@ -31,24 +37,23 @@ bool plainPng(const QByteArray& bytes)
 
 QImage decodePlainPng(const QString& file)
 {
-    // Plain C reading, as no QObject (a QFile is one) may be made on a thread Qt does not
-    // know of: it would leave Qt's record of that thread behind when the thread ends.
-    QByteArray bytes;
-    if (std::FILE* in = std::fopen(QFile::encodeName(file).constData(), "rbe")) {
-        char buffer[65536];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-            bytes.append(buffer, qsizetype(got));
-        const bool failed = std::ferror(in);
-        std::fclose(in);
-        if (failed)
-            return {};
-    }
-    if (!plainPng(bytes))
+    // No QObject (a QFile is one) may be made on a thread Qt does not know of: it would
+    // leave Qt's record of that thread behind when the thread ends. The guarded read makes
+    // none, and never blocks on a named pipe or reads a device without end.
+    const GuardedRead read = readGuarded(file, MaxPictureFileSize);
+    const QByteArray& bytes = read.bytes;
+    if (read.state != GuardedRead::State::Read || !plainPng(bytes))
         return {};
     png_image png {};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.constData(), size_t(bytes.size())))
         return {};
+    // The size is the header's word: a small file may claim a picture of gigabytes.
+    const auto side = [](png_uint_32 pixels) { return int(std::min<png_uint_32>(pixels, MaxPictureSide + 1)); };
+    if (!withinPictureLimits(QSize(side(png.width), side(png.height)))) {
+        png_image_free(&png);
+        return {};
+    }
     png.format = PNG_FORMAT_BGRA; // the byte order of QImage::Format_ARGB32 on this machine
     QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
     if (image.isNull()

@@ -1,5 +1,7 @@
 #include "platform/linux/QtSounds.h"
 
+#include "platform/GuardedFile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
@@ -41,6 +43,13 @@ bool QtSounds::load()
 
 void QtSounds::play(const QString& wavFile)
 {
+    // Qt's sample loader reads on a thread of its own, which a named pipe would block for
+    // good (and the program's end with it), and reads a device without end: only a regular
+    // file of a sound's size reaches it.
+    if (const std::optional<QString> problem = checkGuarded(wavFile, MaxSoundFileSize)) {
+        qWarning("The sound %s %s.", qUtf8Printable(wavFile), qUtf8Printable(*problem));
+        return;
+    }
     if (load())
         m_player->play(wavFile);
 }

@@ -14,6 +14,10 @@ namespace platform {
 // silence, as a missing audio device is.
 class QtSounds final : public Sounds {
 public:
+    // The largest sound file played; a larger one, or anything but a regular file, is
+    // silence.
+    static constexpr qint64 MaxSoundFileSize = 16 * 1024 * 1024;
+
     // Where the module is looked for, in order; by default beside the program (the build
     // tree, a copied folder) and in ../lib/<multiarch>/ambrel (installed).
     explicit QtSounds(QStringList modulePaths = defaultModulePaths());

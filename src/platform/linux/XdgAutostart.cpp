@@ -1,10 +1,12 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/GuardedFile.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -27,8 +29,9 @@ QString execArgument(const QString& path)
 
 } // namespace
 
-XdgAutostart::XdgAutostart(const SpecialFolders& folders)
+XdgAutostart::XdgAutostart(const SpecialFolders& folders, MessageBoxes* messageBoxes)
     : m_folders(folders)
+    , m_messageBoxes(messageBoxes)
 {
 }
 
@@ -58,16 +61,39 @@ QByteArray XdgAutostart::entryText(bool enabled, const QString& programPath)
     return text.toUtf8();
 }
 
+std::optional<QString> XdgAutostart::writeEntry(bool enabled, const QString& programPath) const
+{
+    // A line break in the path would end the Exec line and start a key of the path's own
+    // choosing; no escape of the entry's format holds a control character safely.
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::any_of(programPath.begin(), programPath.end(), control)) {
+        QString shown = programPath; // with "?" in place of each control character
+        std::replace_if(shown.begin(), shown.end(), control, QChar(u'?'));
+        return QStringLiteral("The program's path %1 holds a line break or another control character, which an "
+                              "autostart entry cannot hold, so no entry was written.")
+            .arg(shown);
+    }
+    const QString path = entryPath();
+    if (path.isEmpty())
+        return QStringLiteral("There is no configuration folder for the autostart entry.");
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("The autostart folder %1 cannot be made.").arg(folder);
+    if (const std::optional<QString> failure = replaceFile(path, entryText(enabled, programPath)))
+        return QStringLiteral("The autostart entry %1 could not be written: %2. The old entry is kept as it was.")
+            .arg(path, *failure);
+    return std::nullopt;
+}
+
 bool XdgAutostart::setLaunchAtStartup(bool enabled, const QString& programPath)
 {
-    const QString path = entryPath();
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(entryText(enabled, programPath));
-    return out.commit();
+    const std::optional<QString> failure = writeEntry(enabled, programPath);
+    if (!failure)
+        return true;
+    qWarning("%s", qUtf8Printable(*failure));
+    if (m_messageBoxes)
+        m_messageBoxes->show({ *failure, {}, MessageIcon::Exclamation, MessageButtons::Ok });
+    return false;
 }
 
 } // namespace platform

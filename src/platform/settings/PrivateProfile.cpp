@@ -1,5 +1,7 @@
 #include "platform/settings/PrivateProfile.h"
 
+#include "platform/GuardedFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDeadlineTimer>
@@ -360,87 +362,18 @@ QString errorText(int error)
     return qt_error_string(error);
 }
 
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    return QStringLiteral("something else");
-}
-
-Loaded cannotRead(int error)
-{
-    return refused(QStringLiteral("cannot be read (%1)").arg(errorText(error)));
-}
-
-// Reads the file only when it is a regular file of at most MaxFileSize bytes. A named pipe
-// would block the reader until some other process writes into it, a device such as
-// /dev/zero would never end; neither is ever opened. The kind is looked at before opening
-// and again on the open file, in case the path changed in between.
+// Reads the file only when it is a regular file of at most MaxFileSize bytes, without ever
+// blocking on it.
 Loaded load(const QString& file)
 {
-    const QByteArray path = QFile::encodeName(file);
-    struct stat st { };
-    if (::stat(path.constData(), &st) != 0) {
-        const int error = errno;
-        struct stat link { };
-        if (error == ENOENT && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            return refused(
-                QStringLiteral("is a symbolic link to %1, which does not exist").arg(QFile::symLinkTarget(file)));
-        }
-        if (error == ENOENT)
-            return {};
-        return cannotRead(error);
-    }
-    if (!S_ISREG(st.st_mode))
-        return refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
-    if (st.st_size > PrivateProfile::MaxFileSize)
-        return refused(QStringLiteral("is larger than 1 MiB"));
-
-    // Non-blocking, so that even a named pipe put in place after the look above cannot stall
-    // the open; the look at the open file turns it away.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return cannotRead(errno);
-    Loaded result;
-    if (::fstat(fd, &st) != 0) {
-        result = cannotRead(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        result = refused(QStringLiteral("is not a regular file but %1").arg(kindOf(st.st_mode)));
-    } else {
-        // One byte more than allowed tells a file that grew past the limit meanwhile.
-        QByteArray bytes(PrivateProfile::MaxFileSize + 1, Qt::Uninitialized);
-        qsizetype done = 0;
-        int error = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                error = errno;
-            if (got <= 0)
-                break;
-            done += got;
-        }
-        if (error != 0) {
-            result = cannotRead(error);
-        } else if (done > PrivateProfile::MaxFileSize) {
-            result = refused(QStringLiteral("is larger than 1 MiB"));
-        } else {
-            bytes.truncate(done);
-            result = { Loaded::State::Read, bytes, {}, nullptr };
-            if (const WideEncoding* wide = wideEncodingOf(result.bytes))
-                decodeWide(result, *wide);
-        }
-    }
-    ::close(fd);
+    GuardedRead read = readGuarded(file, PrivateProfile::MaxFileSize);
+    if (read.state == GuardedRead::State::Absent)
+        return {};
+    if (read.state == GuardedRead::State::Refused)
+        return refused(read.problem);
+    Loaded result { Loaded::State::Read, std::move(read.bytes), {}, nullptr };
+    if (const WideEncoding* wide = wideEncodingOf(result.bytes))
+        decodeWide(result, *wide);
     return result;
 }
 
@@ -458,7 +391,9 @@ std::optional<QString> hopeless(const QString& lockPath)
     const QByteArray path = QFile::encodeName(lockPath);
     struct stat st { };
     if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return QStringLiteral("its lock file %1 is not a regular file but %2").arg(lockPath, kindOf(st.st_mode));
+        return QStringLiteral("its lock file %1 is not a regular file but %2").arg(lockPath, kindOfFile(st.st_mode));
+    if (auto onTheWay = notAFolderOnTheWay(lockPath))
+        return QStringLiteral("it ") + *onTheWay;
     const qsizetype slash = lockPath.lastIndexOf(u'/');
     const QString folder = slash > 0 ? lockPath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
@@ -536,77 +471,6 @@ private:
     QByteArray m_native;
     int m_fd = -1;
 };
-
-// A temporary file beside the target, under a name of its own, holds the new bytes until
-// they are complete and on the disk; a rename then puts it in the old file's place at one
-// stroke, and syncing the folder makes the new name itself survive a power loss. Only the
-// holder of the lock uses the name, so a file under it was left by a copy that was killed
-// part way, and is cleared first. Returns why the file could not be replaced; the old file
-// is then untouched.
-std::optional<QString> replace(const QString& file, const QByteArray& bytes)
-{
-    // Through a link, the file it points at is replaced and the link stays.
-    QString target = file;
-    struct stat st { };
-    const bool existed = ::lstat(QFile::encodeName(file).constData(), &st) == 0;
-    if (existed && S_ISLNK(st.st_mode))
-        target = QFileInfo(file).canonicalFilePath();
-    const QByteArray path = QFile::encodeName(target);
-    if (existed && ::stat(path.constData(), &st) != 0)
-        return QStringLiteral("it cannot be looked at (%1)").arg(errorText(errno));
-    // Replacing by a rename needs only the folder's permission; a file the user made
-    // read-only stays as it is.
-    if (existed && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
-        return QStringLiteral("it cannot be written to (%1)").arg(errorText(errno));
-
-    const QByteArray temporary = path + ".saving";
-    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
-        return QStringLiteral("the leftover %1 cannot be removed (%2)")
-            .arg(QFile::decodeName(temporary), errorText(errno));
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return QStringLiteral("%1 cannot be made (%2)").arg(QFile::decodeName(temporary), errorText(errno));
-
-    const auto fail = [&](const QString& what, int error, bool open) {
-        if (open)
-            ::close(fd);
-        ::unlink(temporary.constData());
-        return QStringLiteral("%1 (%2)").arg(what, errorText(error));
-    };
-    // The new file keeps the old one's permissions, which the process's umask may narrow.
-    if (existed && ::fchmod(fd, st.st_mode & 07777) != 0)
-        return fail(QStringLiteral("its permissions cannot be kept"), errno, true);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        // A short write is seen here: a full disk or a file-size limit stops the write part
-        // way, and the truncated file must never take the old one's place.
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return fail(QStringLiteral("the new file cannot be written"), written < 0 ? errno : ENOSPC, true);
-        done += written;
-    }
-    if (::fsync(fd) != 0)
-        return fail(QStringLiteral("the new file cannot be put on the disk"), errno, true);
-    if (::close(fd) != 0)
-        return fail(QStringLiteral("the new file cannot be closed"), errno, false);
-    if (::rename(temporary.constData(), path.constData()) != 0)
-        return fail(QStringLiteral("the new file cannot take the old one's place"), errno, false);
-
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0 || ::fsync(folderFd) != 0) {
-        // The new file is in place and read by everyone from now on; only a power loss
-        // before the system writes the folder out could bring the old one back.
-        qWarning("The settings file %s was written, but its folder could not be put on the disk: %s",
-            qUtf8Printable(file), qUtf8Printable(errorText(errno)));
-    }
-    if (folderFd >= 0)
-        ::close(folderFd);
-    return std::nullopt;
-}
 
 void warnFailure(const QString& file, const QString& reason)
 {
@@ -709,7 +573,7 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit)
         warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
         return WriteResult::Failed;
     }
-    if (const auto failure = replace(file, updated)) {
+    if (const auto failure = replaceFile(file, updated)) {
         warnFailure(file, *failure);
         return WriteResult::Failed;
     }
