@@ -23,8 +23,7 @@ int main(int argc, char** argv)
         ambrel::startDecodingTheFace();
     QApplication app(argc, argv);
     // Qt has read it; the commands a double-click starts get the session's own choice.
-    if (windowing == ambrel::Windowing::XWayland)
-        qunsetenv("QT_QPA_PLATFORM");
+    ambrel::restoreSessionWindowing(windowing);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ambrel"));
     QApplication::setApplicationVersion(

@@ -172,6 +172,10 @@ void Program::settingsTimer_Timer()
             return;
         if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
             face->setHidden(false);
+        // The settings say what the user sees, as after Show Widget: a later look at them
+        // (the preferences window's) must not hide the face again.
+        if (m_ctx.g.settings.widgetHidden != QLatin1String("0"))
+            m_ctx.store(&SettingsRecord::widgetHidden, QStringLiteral("0"));
         m_ctx.writeKey(keys::unhide, std::nullopt);
     });
 }

@@ -1,8 +1,11 @@
 #include "widget/cwTovin.h"
 
 #include "platform/framework/DrawingContext.h"
+#include "platform/framework/WidgetForm.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
+
+#include <cmath>
 
 namespace ambrel {
 namespace {
@@ -40,8 +43,23 @@ void cwTovin::setZoom(double newValue)
             mZoom = 1.2;
         else if (newValue < 0.05)
             mZoom = 0.05;
+        fitForm();
         W.Refresh();
     });
+}
+
+QSize cwTovin::extent() const
+{
+    return { static_cast<int>(std::ceil((mImageLeft + kImageSize) * mZoom)),
+        static_cast<int>(std::ceil((mImageTop + kImageSize) * mZoom)) };
+}
+
+void cwTovin::fitForm()
+{
+    if (fw::WidgetForm* form = W.Form()) {
+        const QSize size = extent();
+        form->setExtent(size.width(), size.height());
+    }
 }
 
 void cwTovin::setZoomDirection(const QString& newValue)
@@ -117,7 +135,7 @@ void cwTovin::Draw(fw::DrawingContext& cc, double, double, double alpha)
         cc.TranslateDrawings(0, 0);
         cc.ScaleDrawings(mZoom, mZoom);
         cc.Save();
-        cc.RenderSurfaceContent(QStringLiteral("tovin"), mImageLeft, mImageTop, 570, 570, alpha);
+        cc.RenderSurfaceContent(QStringLiteral("tovin"), mImageLeft, mImageTop, kImageSize, kImageSize, alpha);
         cc.Restore();
     });
 }
