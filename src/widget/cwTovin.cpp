@@ -50,6 +50,10 @@ void cwTovin::setZoom(double newValue)
 
 QSize cwTovin::extent() const
 {
+    // A hidden face covers nothing: a window of one pixel, wholly transparent, leaves no
+    // room for a compositor's shadow either.
+    if (mHidden)
+        return { 1, 1 };
     return { static_cast<int>(std::ceil((mImageLeft + kImageSize) * mZoom)),
         static_cast<int>(std::ceil((mImageTop + kImageSize) * mZoom)) };
 }
@@ -96,6 +100,7 @@ void cwTovin::setHidden(bool newValue)
         mHidden = newValue;
         // Shown again, the face takes the opacity of the setting, not the one it had.
         setOpacity(newValue ? 0.0 : fNumber(m_ctx.g.settings, &SettingsRecord::opacity) / 100.0);
+        fitForm();
         W.Refresh();
     });
 }

@@ -39,7 +39,7 @@ public:
     void setHidden(bool newValue);
 
     // The part of the widget window the face covers at the current zoom, from the window's
-    // left and top, in pixels: the picture's place and size, scaled.
+    // left and top, in pixels: the picture's place and size, scaled (one pixel while hidden).
     QSize extent() const;
     // Sizes the widget window to extent(), leaving its left and top where they are.
     void fitForm();

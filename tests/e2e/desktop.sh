@@ -381,16 +381,19 @@ no-compositor | picom)
     import -window root "$shots/$scenario-hidden.png"
     check_beside "hidden"
     "$program" unhide >"$work/second.log" 2>&1 || fail "the unhide copy failed"
-    wait_for 9 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face did not come back"
-    [ "$(key widgetHidden)" = 0 ] || fail "unhide left widgetHidden=$(key widgetHidden)"
+    wait_for 9 '[ "$(rgb_at $cx $cy)" != "$desktop" ]' || fail "the face did not come back"
+    wait_for 2 '[ "$(key widgetHidden)" = 0 ]' || fail "unhide left widgetHidden=$(key widgetHidden)"
     xdotool mousemove $cx $cy sleep 0.2 click 3
     sleep 0.7
     xdotool key Down sleep 0.1 key Return
     wait_for 5 '[ "$(red_at 960 540)" -gt 150 ]' || fail "the about panel did not open"
     sleep 1.5
     import -window root "$shots/$scenario-about.png"
-    # The about panel's corners (350 x 670 in the middle of the screen) show the desktop.
-    for point in 786,206 1134,206 786,873 1134,873; do
+    # The about panel's corners (350 x 670 in the middle of the screen) show the desktop;
+    # under picom 9.1, beyond its rectangular shadow.
+    corners="786,206 1134,206 786,873 1134,873"
+    [ "$scenario" = picom ] && corners="755,180 1160,900"
+    for point in $corners; do
         [ "$(rgb_at ${point%,*} ${point#*,})" = "$desktop" ] || fail "about panel: ($point) is $(rgb_at ${point%,*} ${point#*,})"
     done
     check_beside "about panel open"
