@@ -3,7 +3,13 @@
 // compositing manager's parts.
 #include "platform/linux/X11Window.h"
 
+#include "platform/framework/DrawingContext.h"
+#include "platform/framework/Framework.h"
+#include "platform/framework/WidgetForm.h"
+#include "support/Fakes.h"
+
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +83,8 @@ protected:
         free(reply);
         return rects;
     }
+    // The same pixels, however the rectangles are cut.
+    static bool samePixels(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
     QRegion regionOf(const std::vector<QRect>& rects)
     {
         QRegion region;
@@ -204,6 +212,68 @@ TEST_F(X11, AWatchStartedUnderACompositorKnowsIt)
     for (int tries = 0; tries < 100 && watch.running(); ++tries)
         QTest::qWait(20);
     EXPECT_FALSE(watch.running());
+}
+
+// A form drawing a disc whose alpha falls from the middle to nothing at its rim: without a
+// compositor the window is cut where the disc is at least half opaque, with one everywhere
+// it is not wholly transparent, and a compositor starting while the form is shown recuts it.
+TEST_F(X11, FormOutlineFollowsTheCompositor)
+{
+    QTemporaryDir dir;
+    QImage disc(100, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const double r = std::hypot(x + 0.5 - 50, y + 0.5 - 50);
+            disc.setPixelColor(x, y, QColor(200, 120, 40, std::clamp(int(255 * (1 - r / 50)), 0, 255)));
+        }
+    ASSERT_TRUE(disc.save(dir.filePath("disc.png")));
+    testsupport::ManualTimerFactory timers;
+    testsupport::FakeDisplayMetrics display;
+    fw::Framework cairo(timers, display);
+    ASSERT_TRUE(cairo.ImageList().AddImage(QStringLiteral("disc"), dir.filePath("disc.png")));
+    std::unique_ptr<fw::WidgetForm> form = cairo.createForm(QStringLiteral("disc"), 300, 300);
+    fw::WidgetBase widget;
+    widget.Paint = [](fw::DrawingContext& cc, double, double, double, double) {
+        cc.RenderSurfaceContent(QStringLiteral("disc"), 0, 0, 100, 100, 1.0);
+    };
+    form->Widgets().Add(widget, QStringLiteral("disc"), 0, 0, 300, 300);
+    form->setExtent(100, 100);
+    form->Move(40, 30);
+    form->Load();
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->window()));
+    const auto drawn = [&] { return !form->NeedsRepaint(); };
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 2000));
+    const auto id = static_cast<xcb_window_t>(form->window()->winId());
+    // The native window is the extent; the form keeps its design size and its place.
+    EXPECT_EQ(form->extent(), QSize(100, 100));
+    EXPECT_EQ(form->Width(), 300);
+    EXPECT_EQ(form->Height(), 300);
+    EXPECT_EQ(QPoint(int(form->Left()), int(form->Top())), QPoint(40, 30));
+
+    const QRegion hard = form->inputRegion();
+    EXPECT_TRUE(hard.contains(QPoint(50, 50)));
+    EXPECT_TRUE(hard.contains(QPoint(50, 28))); // alpha 143
+    EXPECT_FALSE(hard.contains(QPoint(50, 10))); // alpha 51: darkened over black without blending
+    EXPECT_TRUE(samePixels(regionOf(shape(id, XCB_SHAPE_SK_BOUNDING)), hard));
+    EXPECT_TRUE(samePixels(regionOf(shape(id, XCB_SHAPE_SK_INPUT)), hard));
+
+    const xcb_window_t owner = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    sync(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->inputRegion().contains(QPoint(50, 10)); }, 2000));
+    const QRegion soft = form->inputRegion();
+    EXPECT_TRUE(soft.contains(QPoint(50, 1))); // alpha 5: the soft rim blends
+    EXPECT_FALSE(soft.contains(QPoint(2, 2)));
+    EXPECT_TRUE(samePixels(regionOf(shape(id, XCB_SHAPE_SK_BOUNDING)), soft));
+
+    // Gone again: cut where half opaque once more.
+    xcb_destroy_window(c, owner);
+    sync(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->inputRegion().contains(QPoint(50, 10)); }, 2000));
+    EXPECT_TRUE(samePixels(form->inputRegion(), hard));
 }
 
 } // namespace
