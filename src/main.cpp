@@ -34,8 +34,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     opening.reset();
     // Qt has read it; the commands a double-click starts get the session's own choice.
-    if (windowing == ambrel::Windowing::XWayland)
-        qunsetenv("QT_QPA_PLATFORM");
+    ambrel::restoreSessionWindowing(windowing);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ambrel"));
     QApplication::setApplicationVersion(

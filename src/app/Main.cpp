@@ -73,22 +73,43 @@ std::optional<QString> commandLineAnswer(int argc, char** argv)
 Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qtPlatform, const QByteArray& display)
 {
     // Empty variables count as unset, as they do for Qt and for the X and Wayland libraries.
+    // A list of platforms ("wayland;xcb") asks for its first one.
+    const QByteArray asked = qtPlatform.split(';').constFirst().trimmed();
+    if (asked.startsWith("wayland"))
+        return display.isEmpty() ? Windowing::NoX11 : Windowing::XcbInsteadOfWayland;
     if (waylandDisplay.isEmpty() || !qtPlatform.isEmpty())
         return Windowing::AsChosen;
     return display.isEmpty() ? Windowing::NoX11 : Windowing::XWayland;
 }
 
+namespace {
+QByteArray chosenPlatform;
+}
+
 Windowing prepareWindowing()
 {
-    const Windowing windowing
-        = chooseWindowing(qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
-    if (windowing == Windowing::XWayland)
+    chosenPlatform = qgetenv("QT_QPA_PLATFORM");
+    const Windowing windowing = chooseWindowing(qgetenv("WAYLAND_DISPLAY"), chosenPlatform, qgetenv("DISPLAY"));
+    if (windowing == Windowing::XWayland || windowing == Windowing::XcbInsteadOfWayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (windowing == Windowing::XcbInsteadOfWayland)
+        std::fprintf(stderr,
+            "ambrel: QT_QPA_PLATFORM=%s asks for Wayland, where only the desktop may place a window; "
+            "this desktop widget places itself, so it runs on X11 (XWayland) instead.\n",
+            chosenPlatform.constData());
     else if (windowing == Windowing::NoX11)
         std::fputs("ambrel: this desktop widget needs X11; on Wayland it runs through XWayland, which is not "
                    "available (DISPLAY is not set).\n",
             stderr);
     return windowing;
+}
+
+void restoreSessionWindowing(Windowing windowing)
+{
+    if (windowing == Windowing::XWayland)
+        qunsetenv("QT_QPA_PLATFORM");
+    else if (windowing == Windowing::XcbInsteadOfWayland)
+        qputenv("QT_QPA_PLATFORM", chosenPlatform);
 }
 
 void startDecodingTheFace()

@@ -16,13 +16,17 @@ std::optional<QString> commandLineAnswer(int argc, char** argv);
 
 // The windowing the widget gets in this session. It places its own windows, which only X11
 // lets a program do, so in a Wayland session it runs through XWayland unless the user chose
-// a Qt platform of their own.
-enum class Windowing { AsChosen, XWayland, NoX11 };
+// a Qt platform of their own; a choice of Wayland itself is overruled (XcbInsteadOfWayland).
+enum class Windowing { AsChosen, XWayland, NoX11, XcbInsteadOfWayland };
 Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qtPlatform, const QByteArray& display);
 
 // Applies chooseWindowing() to this process's environment before QApplication exists and
 // returns the choice; for NoX11 it has said why on standard error, and the widget cannot run.
 Windowing prepareWindowing();
+
+// Once Qt has read it, gives QT_QPA_PLATFORM back the session's own value, so the commands
+// the widget starts get the session's choice.
+void restoreSessionWindowing(Windowing windowing);
 
 // Starts decoding the face's picture on a thread of its own, before Qt starts, so that it is
 // ready by the time the widget draws its first frame.

@@ -185,6 +185,10 @@ void Program::revealWidget()
 {
     if (cwTovin* face = m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr)
         face->setHidden(false);
+    // The settings say what the user sees, as after Show Widget: a later look at them
+    // (the preferences window's) must not hide the face again.
+    if (m_ctx.g.settings.widgetHidden != QLatin1String("0"))
+        m_ctx.store(&SettingsRecord::widgetHidden, QStringLiteral("0"));
 }
 
 void Program::showWidget()

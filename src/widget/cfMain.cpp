@@ -54,6 +54,8 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
                 onContextMenu();
         };
         tovinForm->Widgets().Add(m_tovinWidget->Widget(), QStringLiteral("tovin widget"), 0, 0, 1000, 1000);
+        // The native window is only as large as the face; the form keeps its design size.
+        m_tovinWidget->fitForm();
         tovinForm->Move(X, Y);
         tovinForm->Load();
         // The window's place among the others and in the taskbar are settled before it is

@@ -1,9 +1,12 @@
 #include "widget/cwTovin.h"
 
 #include "platform/framework/DrawingContext.h"
+#include "platform/framework/WidgetForm.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
 #include "support/ErrorReport.h"
+
+#include <cmath>
 
 namespace ambrel {
 namespace {
@@ -38,8 +41,27 @@ void cwTovin::setZoom(double newValue)
             mZoom = 1.2;
         else if (newValue < 0.05)
             mZoom = 0.05;
+        fitForm();
         W.Refresh();
     });
+}
+
+QSize cwTovin::extent() const
+{
+    // A hidden face covers nothing: a window of one pixel, wholly transparent, leaves no
+    // room for a compositor's shadow either.
+    if (mHidden)
+        return { 1, 1 };
+    return { static_cast<int>(std::ceil((mImageLeft + kImageSize) * mZoom)),
+        static_cast<int>(std::ceil((mImageTop + kImageSize) * mZoom)) };
+}
+
+void cwTovin::fitForm()
+{
+    if (fw::WidgetForm* form = W.Form()) {
+        const QSize size = extent();
+        form->setExtent(size.width(), size.height());
+    }
 }
 
 void cwTovin::setZoomDirection(const QString& newValue)
@@ -76,6 +98,7 @@ void cwTovin::setHidden(bool newValue)
         mHidden = newValue;
         // Shown again, the face takes the opacity of the setting, not the one it had.
         setOpacity(newValue ? 0.0 : fNumber(m_ctx.g.settings, &SettingsRecord::opacity) / 100.0);
+        fitForm();
         W.Refresh();
     });
 }
@@ -115,7 +138,7 @@ void cwTovin::Draw(fw::DrawingContext& cc, double, double, double alpha)
         cc.TranslateDrawings(0, 0);
         cc.ScaleDrawings(mZoom, mZoom);
         cc.Save();
-        cc.RenderSurfaceContent(QStringLiteral("tovin"), mImageLeft, mImageTop, 570, 570, alpha);
+        cc.RenderSurfaceContent(QStringLiteral("tovin"), mImageLeft, mImageTop, kImageSize, kImageSize, alpha);
         cc.Restore();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/framework/WidgetBase.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,12 @@ public:
     // Hidden draws the face with alpha 0; shown again it takes the opacity of the setting.
     void setHidden(bool newValue);
 
+    // The part of the widget window the face covers at the current zoom, from the window's
+    // left and top, in pixels: the picture's place and size, scaled (one pixel while hidden).
+    QSize extent() const;
+    // Sizes the widget window to extent(), leaving its left and top where they are.
+    void fitForm();
+
     // Pops up the context menu at the mouse.
     std::function<void()> onContextMenu;
 
@@ -49,6 +56,7 @@ private:
     Context& m_ctx;
     int mImageLeft = 15;
     int mImageTop = 27;
+    static constexpr int kImageSize = 570;
     double mZoom = 0.1;
     QString mZoomDirection;
     bool mLocked = false;

@@ -62,7 +62,7 @@ TEST(CommandLine, HelpAndVersionAreAnsweredAndEverythingElseStartsTheProgram)
     }
 }
 
-TEST(CommandLine, WaylandSessionsRunThroughXWaylandUnlessAPlatformWasChosen)
+TEST(CommandLine, WaylandSessionsRunThroughXWaylandUnlessAnotherX11PlatformWasChosen)
 {
     using ambrel::Windowing;
     struct Case {
@@ -76,7 +76,13 @@ TEST(CommandLine, WaylandSessionsRunThroughXWaylandUnlessAPlatformWasChosen)
         { "", "", "", Windowing::AsChosen }, // no display at all: Qt says so itself
         { "wayland-0", "", ":0", Windowing::XWayland },
         { "wayland-0", "", "", Windowing::NoX11 },
-        { "wayland-0", "wayland", "", Windowing::AsChosen },
+        // Wayland itself cannot let the widget place itself: X11 all the same, when there is one.
+        { "wayland-0", "wayland", ":0", Windowing::XcbInsteadOfWayland },
+        { "wayland-0", "wayland;xcb", ":0", Windowing::XcbInsteadOfWayland },
+        { "wayland-0", " wayland-egl ; xcb", ":0", Windowing::XcbInsteadOfWayland },
+        { "", "wayland", ":0", Windowing::XcbInsteadOfWayland },
+        { "wayland-0", "wayland", "", Windowing::NoX11 },
+        { "wayland-0", "xcb;wayland", ":0", Windowing::AsChosen },
         { "wayland-0", "xcb", ":1", Windowing::AsChosen },
         { "wayland-0", "offscreen", "", Windowing::AsChosen },
     };

@@ -69,6 +69,7 @@ TEST_F(UnhideOverBus, QuestionShowsTheHiddenFaceAtOnceAndRemovesTheRequest)
     EXPECT_FALSE(face().Hidden());
     EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
     EXPECT_FALSE(settingsBytes().contains("unhide="));
+    EXPECT_TRUE(settingsBytes().contains("widgetHidden=0\n")) << settingsBytes().constData();
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -38,6 +38,25 @@ TEST_F(Unhide, RequestShowsAHiddenFaceAndIsRemoved)
     EXPECT_TRUE(revealWidgetTimer().enabled());
 }
 
+TEST_F(Unhide, RequestStoresTheFaceShownAndThePreferencesKeepItShown)
+{
+    writeSettings("hidingTime=1\n");
+    start();
+    menu().mnuHideWidget->trigger();
+    ASSERT_EQ(fileKey("widgetHidden"), "1");
+
+    requestInFile("true");
+    settingsTimer().fire();
+    ASSERT_FALSE(face().Hidden());
+    EXPECT_EQ(fileKey("widgetHidden"), "0");
+    EXPECT_EQ(settings().widgetHidden, "0");
+    // "Widget Preferences" then loads what the user sees and leaves the face alone.
+    ASSERT_NE(showPrefs(), nullptr);
+    processEvents();
+    EXPECT_FALSE(face().Hidden());
+    EXPECT_EQ(fileKey("widgetHidden"), "0");
+}
+
 TEST_F(Unhide, RequestForAVisibleFaceOnlyRemovesTheKey)
 {
     writeSettings("opacity=90\n");

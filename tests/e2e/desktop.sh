@@ -374,6 +374,136 @@ prefs-look)
     [ $((WIDTH - expected)) -le 2 ] && [ $((expected - WIDTH)) -le 2 ] ||
         fail "resized to ${WIDTH}x${HEIGHT}, not in proportion (width $expected)"
     ;;
+window-extent)
+    # The widget's window is as large as the face at its zoom, never the form's 1200 x 1200,
+    # and Ctrl + wheel resizes it about its left and top, which never move.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    extent() { # the face's extent at the stored size: the picture's place and size, scaled
+        awk -v g="$(key gaugeSize)" 'BEGIN { z = (g == "" ? 25 : g) / 100
+            w = 585 * z; h = 597 * z; printf "%dx%d", (w > int(w) ? int(w) + 1 : w), (h > int(h) ? int(h) + 1 : h) }'
+    }
+    geometry() { xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w "x" h }'; }
+    [ "$(geometry)" = "200 150 147x150" ] || fail "window $(geometry) at the default size"
+    for button in 5 5 5 4; do
+        xdotool mousemove $cx $cy sleep 0.2 keydown ctrl click $button keyup ctrl
+        wait_for 3 '[ "$(geometry)" = "200 150 $(extent)" ]' ||
+            fail "window $(geometry) at gaugeSize=$(key gaugeSize), not 200 150 $(extent)"
+    done
+    [ "$(key gaugeSize)" = 29 ] || fail "gaugeSize=$(key gaugeSize) after three steps up and one down"
+    # The face is drawn in it.
+    [ "$(red_at $((200 + 585 * 29 / 200)) $((150 + 597 * 29 / 200)))" -gt 100 ] || fail "the face is not drawn"
+    ;;
+no-compositor | picom)
+    # Only the face is on the screen: without a compositor the desktop shows around it; under
+    # picom with shadows (-c) nothing beside it changes, shown, hidden or with the about
+    # panel open. Screenshots go to the build folder's e2e-shots/.
+    shots="$(dirname "$program")/e2e-shots"
+    mkdir -p "$shots"
+    rgb_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'; }
+    xsetroot -solid '#336699'
+    desktop=51,102,153
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    if [ "$scenario" = picom ]; then
+        command -v picom >/dev/null || fail "picom is not installed (scripts/deps installs it)"
+        picom -c --backend xrender >"$work/picom.log" 2>&1 &
+        sleep 2
+        kill -0 $! || fail "picom did not start: $(cat "$work/picom.log")"
+        # picom paints the desktop its own grey where no wallpaper is set.
+        desktop=$(rgb_at 1500 900)
+    fi
+    # Beside the face: inside the window's corners, just outside its extent, and where the
+    # old 1200 x 1200 window reached. Debian 12's picom (9.1) casts the shadow of a shaped
+    # window as a rectangle, at most 27 pixels beyond it: under picom only the old window's
+    # area beyond that reach is checked (picom 11 shapes the shadow too).
+    beside="201,151 346,151 201,298 349,228 275,302 196,228 275,146 600,600 700,900 1390,1000"
+    [ "$scenario" = picom ] && beside="400,228 275,400 600,600 700,900 1390,1000 1390,160"
+    check_beside() { # what
+        for point in $beside; do
+            [ "$(rgb_at ${point%,*} ${point#*,})" = "$desktop" ] ||
+                fail "$1: ($point) is $(rgb_at ${point%,*} ${point#*,}), not the desktop's $desktop"
+        done
+    }
+    check_beside "before the start"
+    start_widget
+    sleep 0.5
+    import -window root "$shots/$scenario-shown.png"
+    check_beside "shown"
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(rgb_at $cx $cy)" = "$desktop" ]' || fail "the hidden face is still drawn: $(rgb_at $cx $cy)"
+    sleep 0.5
+    import -window root "$shots/$scenario-hidden.png"
+    check_beside "hidden"
+    "$program" unhide >"$work/second.log" 2>&1 || fail "the unhide copy failed"
+    wait_for 9 '[ "$(rgb_at $cx $cy)" != "$desktop" ]' || fail "the face did not come back"
+    wait_for 2 '[ "$(key widgetHidden)" = 0 ]' || fail "unhide left widgetHidden=$(key widgetHidden)"
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Down sleep 0.1 key Return
+    wait_for 5 '[ "$(red_at 960 540)" -gt 150 ]' || fail "the about panel did not open"
+    sleep 1.5
+    import -window root "$shots/$scenario-about.png"
+    # The about panel's corners (350 x 670 in the middle of the screen) show the desktop;
+    # under picom 9.1, beyond its rectangular shadow.
+    corners="786,206 1134,206 786,873 1134,873"
+    [ "$scenario" = picom ] && corners="755,180 1160,900"
+    for point in $corners; do
+        [ "$(rgb_at ${point%,*} ${point#*,})" = "$desktop" ] || fail "about panel: ($point) is $(rgb_at ${point%,*} ${point#*,})"
+    done
+    check_beside "about panel open"
+    if [ "$scenario" = no-compositor ]; then
+        # A compositor starting and stopping while the widget runs changes nothing beside it.
+        picom --backend xrender >"$work/picom.log" 2>&1 &
+        cm=$!
+        sleep 2
+        root_colour=$desktop
+        desktop=$(rgb_at 1500 900) # picom's own grey where no wallpaper is set
+        beside="400,228 275,400 600,600 700,900 1390,1000"
+        check_beside "after a compositor started"
+        kill "$cm"
+        wait "$cm" 2>/dev/null || true
+        sleep 1
+        desktop=$root_colour
+        beside="201,151 346,151 201,298 349,228 275,302 196,228 275,146 600,600 700,900 1390,1000"
+        check_beside "after the compositor stopped"
+        [ "$(red_at $cx $cy)" -gt 100 ] || fail "the face is gone after the compositor stopped"
+    fi
+    ;;
+prefs-after-unhide)
+    # Hide, "ambrel unhide", then "Widget Preferences": the face stays, widgetHidden=0 stays.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    xdotool mousemove $cx $cy sleep 0.2 click 3
+    sleep 0.7
+    xdotool key Up sleep 0.1 key Up sleep 0.1 key Return
+    wait_for 5 '[ "$(key widgetHidden)" = "1" ]' || fail "Hide Widget did not store widgetHidden=1"
+    "$program" unhide >"$work/second.log" 2>&1 || fail "the unhide copy failed"
+    wait_for 9 '[ "$(red_at $cx $cy)" -gt 100 ]' || fail "the face did not come back"
+    [ "$(key widgetHidden)" = 0 ] || fail "unhide left widgetHidden=$(key widgetHidden)"
+    open_prefs
+    sleep 1.5
+    [ "$(red_at $cx $cy)" -gt 100 ] || fail "opening the preferences hid the face again"
+    [ "$(key widgetHidden)" = 0 ] || fail "widgetHidden=$(key widgetHidden) after opening the preferences"
+    ;;
+wayland-asked)
+    # QT_QPA_PLATFORM asking for Wayland still gets X11, says why once, and the commands
+    # the widget starts see the variable as it was.
+    printf '#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" >"%s/platform"\n' "$work" >"$work/probe.sh"
+    chmod +x "$work/probe.sh"
+    printf 'dblClickCommand=%s\n' "$work/probe.sh" >>"$settings"
+    WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM='wayland;xcb' start_widget
+    [ "$(window_position "$win")" = "200 150" ] || fail "window at $(window_position "$win")"
+    [ "$(grep -c "asks for Wayland" "$work/ambrel.log")" = 1 ] || fail "no single line on why: $(cat "$work/ambrel.log")"
+    xdotool mousemove $cx $cy sleep 0.2 click --repeat 2 --delay 80 1
+    wait_for 5 '[ -e "$work/platform" ]' || fail "the double-click command did not run"
+    [ "$(cat "$work/platform")" = "wayland;xcb" ] || fail "the command saw QT_QPA_PLATFORM=$(cat "$work/platform")"
+    ;;
 *)
     fail "unknown scenario"
     ;;

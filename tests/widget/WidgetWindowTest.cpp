@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace testsupport;
 
@@ -158,6 +159,60 @@ TEST_F(WidgetWindow, ShiftDoubleClickOpensTheFileOnceThenTheCommandRunsAgain)
     doubleClick(QPoint(60, 70));
     EXPECT_EQ(shell.opened, QStringList { "/tmp/plan.txt" });
     EXPECT_EQ(shell.ran, QList<QStringList> { { "gedit" } });
+}
+
+} // namespace
+
+namespace {
+
+// The native window is only as large as the face at its zoom, resized about its left and top;
+// the form's own size, which the placement rules read, stays 1200 x 1200.
+class WidgetWindowExtent : public ProgramFixture { };
+
+TEST_F(WidgetWindowExtent, FollowsTheStoredSize)
+{
+    struct Case {
+        const char* gaugeSize;
+        QSize extent;
+    };
+    const Case cases[] = {
+        { "25", QSize(147, 150) }, // 585 x 597 design pixels at a quarter
+        { "40", QSize(234, 239) },
+        { "120", QSize(702, 717) }, // the upper limit
+        { "500", QSize(702, 717) }, // kept at it
+        { "5", QSize(30, 30) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gaugeSize);
+        writeSettings(QByteArray("firstTimeRun=false\nmaximiseFormX= 300\nmaximiseFormY= 200\ngaugeSize=")
+            + c.gaugeSize + "\n");
+        start();
+        EXPECT_EQ(form().extent(), c.extent);
+        EXPECT_EQ(form().window()->size(), c.extent);
+        EXPECT_EQ(form().Width(), 1200);
+        EXPECT_EQ(form().Height(), 1200);
+        EXPECT_EQ(QPointF(form().Left(), form().Top()), QPointF(300, 200));
+        // Everything drawn lies within the window.
+        const QRect drawn = form().inputRegion().boundingRect();
+        EXPECT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.extent).contains(drawn))
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(WidgetWindow, ZoomAndHidingResizeTheWindowAboutItsCorner)
+{
+    const QSize before = form().extent();
+    face().setZoom(0.6);
+    EXPECT_EQ(form().extent(), QSize(351, 359));
+    EXPECT_EQ(QPointF(form().Left(), form().Top()), QPointF(300, 200));
+    face().setHidden(true);
+    EXPECT_EQ(form().extent(), QSize(1, 1));
+    face().setHidden(false);
+    EXPECT_EQ(form().extent(), QSize(351, 359));
+    EXPECT_NE(before, form().extent());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -60,25 +61,26 @@ QImage transparentImage(const QSize& pixels)
         QImage::Format_ARGB32_Premultiplied, [](void* bytes) { std::free(bytes); }, data);
 }
 
-// The region of a premultiplied picture's area whose pixels are not fully transparent, row
-// by row. A transparent premultiplied pixel is all zero, so whole rows of nothing are
-// skipped with one comparison.
-QRegion opaqueRegion(const QImage& image, const QRect& area)
+// The region of a premultiplied picture's area whose pixels have at least the given alpha
+// (1 to 255), row by row. A transparent premultiplied pixel is all zero, so whole rows of
+// nothing are skipped with one comparison.
+QRegion opaqueRegion(const QImage& image, const QRect& area, uint32_t minAlpha)
 {
     std::vector<QRect> rects;
     const int left = area.left();
     const int right = area.left() + area.width();
     const std::vector<uint32_t> blank(static_cast<size_t>(area.width()), 0u);
+    const auto shown = [minAlpha](uint32_t pixel) { return (pixel >> 24) >= minAlpha; };
     for (int y = area.top(); y < area.top() + area.height(); ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         if (std::memcmp(line + left, blank.data(), blank.size() * sizeof(uint32_t)) == 0)
             continue;
         int x = left;
         while (x < right) {
-            while (x < right && line[x] == 0)
+            while (x < right && !shown(line[x]))
                 ++x;
             const int start = x;
-            while (x < right && line[x] != 0)
+            while (x < right && shown(line[x]))
                 ++x;
             if (x > start)
                 rects.emplace_back(start, y, x - start, 1);
@@ -241,6 +243,8 @@ bool FormWindow::event(QEvent* event)
 
 WidgetForm::WidgetForm(Framework& framework, const QString& caption, int width, int height)
     : m_framework(framework)
+    , m_width(width)
+    , m_height(height)
     , m_window(std::make_unique<FormWindow>(*this, width, height))
 {
     m_window->setWindowTitle(caption);
@@ -285,14 +289,18 @@ void WidgetForm::setTop(double top)
     Move(Left(), top);
 }
 
-int WidgetForm::Width() const
+void WidgetForm::setExtent(int width, int height)
 {
-    return m_window ? m_window->width() : 0;
+    if (!m_window)
+        return;
+    const QSize size(std::clamp(width, 1, std::max(1, m_width)), std::clamp(height, 1, std::max(1, m_height)));
+    if (size != m_window->size())
+        m_window->setFixedSize(size);
 }
 
-int WidgetForm::Height() const
+QSize WidgetForm::extent() const
 {
-    return m_window ? m_window->height() : 0;
+    return m_window ? m_window->size() : QSize();
 }
 
 void WidgetForm::Move(double left, double top)
@@ -303,8 +311,30 @@ void WidgetForm::Move(double left, double top)
 
 void WidgetForm::Load()
 {
-    if (m_window)
-        m_window->winId();
+    if (!m_window)
+        return;
+    m_window->winId();
+    if (!m_compositor)
+        m_compositor = std::make_unique<platform::x11::CompositorWatch>([this](bool) {
+            // The shapes are cut anew from the next frame.
+            m_dirty = true;
+            if (m_window)
+                m_window->update();
+        });
+}
+
+// Only the drawn part of the window is on the screen, the same region that takes the mouse.
+// Until the first frame the window keeps its rectangle, which the X server must see to ask
+// for that frame.
+void WidgetForm::applyBoundingShape()
+{
+    QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    if (!m_shaped)
+        platform::x11::clearBoundingShape(handle);
+    else
+        platform::x11::setBoundingShape(handle, m_inputRegion);
 }
 
 void WidgetForm::Show()
@@ -316,6 +346,7 @@ void WidgetForm::Show()
     // Until the first paint nothing is drawn, so nothing takes the mouse; each paint that
     // changes what is drawn sets the shape again.
     platform::x11::setInputShape(m_window->windowHandle(), m_dirty ? QRegion() : m_inputRegion);
+    applyBoundingShape();
     m_window->show();
     // Qt writes the window's states itself when it maps the window, so the window manager
     // is asked once more, now that it manages the window.
@@ -425,11 +456,17 @@ void WidgetForm::render(double devicePixelRatio)
     m_dirty = false;
     m_framework.framePainted();
 
-    const QRegion region = opaqueRegion(m_canvas, m_painted);
-    if (region != m_inputRegion) {
+    // A compositor blends the soft edges with what lies below, so every pixel that is not
+    // wholly transparent is shown. Without one a translucent pixel shows its colour darkened
+    // over black: the outline then runs where the picture is at least half opaque.
+    const bool blended = !m_compositor || m_compositor->running();
+    const QRegion region = opaqueRegion(m_canvas, m_painted, blended ? 1u : 128u);
+    if (region != m_inputRegion || !m_shaped) {
         m_inputRegion = region;
+        m_shaped = true;
         if (m_window && m_window->windowHandle())
             platform::x11::setInputShape(m_window->windowHandle(), m_inputRegion);
+        applyBoundingShape();
     }
 }
 

@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace platform::x11 {
+class CompositorWatch;
+}
+
 namespace fw {
 
 class Framework;
@@ -17,7 +21,13 @@ class FormWindow;
 
 // A frameless top-level window with per-pixel alpha that shows its widgets. Only what is
 // drawn takes the mouse: the fully transparent rest lets clicks and wheel turns through
-// to the windows and the desktop below. Positions are screen pixels (device-independent).
+// to the windows and the desktop below, and only what is drawn is on the screen at all, so
+// the desktop shows around it even where no compositing manager blends translucent windows.
+// Positions are screen pixels (device-independent).
+//
+// The form has its design size (Width, Height), which every rule about its place reads; the
+// native window may be smaller (setExtent), holding just the part its widgets draw on, so a
+// desktop never sees a larger window than the one the user sees.
 class WidgetForm {
 public:
     WidgetForm(Framework& framework, const QString& caption, int width, int height);
@@ -41,9 +51,14 @@ public:
     QPoint PlaceOnScreen() const;
     void setLeft(double left);
     void setTop(double top);
-    int Width() const;
-    int Height() const;
+    // The design size, whatever the native window's extent.
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     void Move(double left, double top);
+    // The native window's size: from the form's left and top, the part the widgets draw on
+    // (kept within the design size and at least one pixel). Left and top stay where they are.
+    void setExtent(int width, int height);
+    QSize extent() const;
 
     // Creates the native window so that its properties can be set before it is shown.
     void Load();
@@ -80,9 +95,13 @@ private:
     friend class FormWindow;
     void render(double devicePixelRatio);
     WidgetBase* widgetAt(const QPointF& pos) const;
+    void applyBoundingShape();
 
     Framework& m_framework;
+    int m_width;
+    int m_height;
     std::unique_ptr<FormWindow> m_window;
+    std::unique_ptr<platform::x11::CompositorWatch> m_compositor;
     WidgetCollection m_widgets { this };
     // The last frame. Only m_painted (device pixels) may hold anything; the rest is
     // transparent, so a frame clears, scans and copies just the face, not the whole window.
@@ -90,6 +109,8 @@ private:
     QRect m_painted;
     QRegion m_inputRegion;
     bool m_dirty = true;
+    // Whether a frame has given the window its shapes.
+    bool m_shaped = false;
     bool m_showInTaskbar = true;
     int m_zOrder = 1;
 };
