@@ -19,7 +19,8 @@ QtSounds::~QtSounds() = default;
 QStringList QtSounds::defaultModulePaths()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    return { dir + QStringLiteral("/ambrel-multimedia.so"), dir + QStringLiteral("/../lib/ambrel/ambrel-multimedia.so") };
+    return { dir + QStringLiteral("/ambrel-multimedia.so"),
+        dir + QStringLiteral("/../lib/ambrel/ambrel-multimedia.so") };
 }
 
 bool QtSounds::load()
