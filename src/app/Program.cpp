@@ -100,8 +100,8 @@ void Program::addImagesToImageList()
         // A missing picture is reported, but the others are still added: without the about
         // picture the face must still be drawn.
         QString missing;
-        for (const auto& [key, file] : { std::pair { "about", "resources/images/about.png" },
-                 std::pair { "tovin", facePicture } }) {
+        for (const auto& [key, file] :
+            { std::pair { "about", "resources/images/about.png" }, std::pair { "tovin", facePicture } }) {
             const QString path = m_ctx.programPath(QString::fromLatin1(file));
             // The face is drawn at once, so it is decoded here: a damaged file whose header
             // alone reads well is as good as missing.

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <utility>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -93,8 +93,7 @@ GuardedRead openGuarded(const QString& file, qint64 maxBytes, int* fd, qint64* s
         *fd = opened;
         if (size)
             *size = st.st_size;
-    }
-    else
+    } else
         ::close(opened);
     return result;
 }

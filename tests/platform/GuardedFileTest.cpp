@@ -69,14 +69,15 @@ TEST_P(GuardedFileKinds, OnlyARegularFileWithinTheLimitIsRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GuardedFileKinds,
-    ::testing::Values(KindCase { "Empty", [](auto&, const QString& p) { writeBytes(p, {}); }, GuardedRead::State::Read, {} },
+    ::testing::Values(
+        KindCase { "Empty", [](auto&, const QString& p) { writeBytes(p, {}); }, GuardedRead::State::Read, {} },
         KindCase { "ExactlyTheLimit", [](auto&, const QString& p) { writeBytes(p, QByteArray(Limit, 'x')); },
             GuardedRead::State::Read, {} },
         KindCase { "OneByteOverTheLimit", [](auto&, const QString& p) { writeBytes(p, QByteArray(Limit + 1, 'x')); },
             GuardedRead::State::Refused, "is larger than 16 bytes" },
         KindCase { "Absent", [](auto&, const QString&) {}, GuardedRead::State::Absent, "does not exist" },
-        KindCase { "Folder", [](auto&, const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); },
-            GuardedRead::State::Refused, "is not a regular file but a folder" },
+        KindCase { "Folder", [](auto&, const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, GuardedRead::State::Refused,
+            "is not a regular file but a folder" },
         KindCase { "NamedPipe",
             [](auto&, const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
             GuardedRead::State::Refused, "is not a regular file but a named pipe" },

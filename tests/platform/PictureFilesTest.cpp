@@ -1,6 +1,5 @@
 #include "platform/framework/ImageList.h"
 #include "platform/framework/PlainPng.h"
-
 #include "support/NamedPipe.h"
 #include "support/QtPrinters.h"
 

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
 
@@ -167,8 +167,9 @@ TEST_F(XdgAutostart, APathWithAControlCharacterIsRefusedAndNoEntryWritten)
         for (const QString& path : paths) {
             SCOPED_TRACE(path.toStdString() + (earlierEntry ? ", over an entry" : ""));
             QFile::remove(entryFile());
-            if (earlierEntry)
+            if (earlierEntry) {
                 ASSERT_TRUE(autostart.setLaunchAtStartup(true, kPaths[0]));
+            }
             const QByteArray before = entry();
             boxes.shown.clear();
             EXPECT_FALSE(autostart.setLaunchAtStartup(true, path));

@@ -19,7 +19,8 @@ QtSounds::~QtSounds() = default;
 QStringList QtSounds::defaultModulePaths()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    return { dir + QStringLiteral("/ambrel-multimedia.so"), dir + QStringLiteral("/../" AMBREL_MODULE_DIR "/ambrel-multimedia.so") };
+    return { dir + QStringLiteral("/ambrel-multimedia.so"),
+        dir + QStringLiteral("/../" AMBREL_MODULE_DIR "/ambrel-multimedia.so") };
 }
 
 bool QtSounds::load()

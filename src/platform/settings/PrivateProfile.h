@@ -34,9 +34,10 @@ namespace platform {
 // read afresh, the smallest edit made, and the result written to a temporary file that
 // replaces the old one only when it is complete and on the disk (the folder is synced
 // after the rename too, so that a power loss leaves the old file or the new one). The
-// new file keeps the old one's permissions, and a file marked read-only is never replaced,
-// not even by root; through a symbolic link, the file it points at is replaced. Every other line of the file (comments, lines without "=", a byte-order
-// mark, the line-ending style) survives byte for byte.
+// new file keeps the old one's permissions, and a file marked read-only is never
+// replaced, not even by root; through a symbolic link, the file it points at is replaced.
+// Every other line of the file (comments, lines without "=", a byte-order mark, the
+// line-ending style) survives byte for byte.
 //  - a key written again is replaced in place, keeping the spelling of its name;
 //  - a new key goes after the last non-blank line of its section, a new section at the
 //    end of the file;
