@@ -91,6 +91,18 @@ QRegion opaqueRegion(const QImage& image, const QRect& area, uint32_t minAlpha)
     return region;
 }
 
+// The highest alpha in a premultiplied picture's area.
+uint32_t highestAlpha(const QImage& image, const QRect& area)
+{
+    uint32_t highest = 0;
+    for (int y = area.top(); y < area.top() + area.height() && highest < 255; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = area.left(); x < area.left() + area.width(); ++x)
+            highest = std::max(highest, line[x] >> 24);
+    }
+    return highest;
+}
+
 } // namespace
 
 FormWindow::FormWindow(WidgetForm& form, int width, int height)
@@ -458,9 +470,11 @@ void WidgetForm::render(double devicePixelRatio)
 
     // A compositor blends the soft edges with what lies below, so every pixel that is not
     // wholly transparent is shown. Without one a translucent pixel shows its colour darkened
-    // over black: the outline then runs where the picture is at least half opaque.
+    // over black: the outline then runs where the picture is at least half as opaque as its
+    // most opaque part (a face shown at a low opacity stays whole).
     const bool blended = !m_compositor || m_compositor->running();
-    const QRegion region = opaqueRegion(m_canvas, m_painted, blended ? 1u : 128u);
+    const uint32_t minAlpha = blended ? 1u : std::max(1u, (highestAlpha(m_canvas, m_painted) + 1) / 2);
+    const QRegion region = opaqueRegion(m_canvas, m_painted, minAlpha);
     if (region != m_inputRegion || !m_shaped) {
         m_inputRegion = region;
         m_shaped = true;
