@@ -11,7 +11,7 @@ class FileDialogs;
 namespace support {
 
 // The text before the last "/" of a path: a file's folder without its closing separator;
-// "" for a name without a folder.
+// "/" for a file right under the root; "" for a name without a folder.
 QString fGetDirectory(const QString& path);
 
 // Puts a text file's contents into the box, after its text when appending. A missing file,
