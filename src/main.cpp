@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     if (windowing == ambrel::Windowing::XWayland)
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ambrel"));
+    // No display name: Qt would append it to every window's title ("Ambrel Preferences —
+    // Ambrel"); message boxes without a title of their own take the application's name.
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(AMBREL_VERSION_MAJOR).arg(AMBREL_VERSION_MINOR).arg(AMBREL_VERSION_REVISION));
     QApplication::setQuitOnLastWindowClosed(false);
