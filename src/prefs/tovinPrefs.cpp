@@ -473,6 +473,12 @@ void tovinPrefs::connectHandlers()
     QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { mnuLight_Click(); });
     QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { mnuAuto_Click(); });
 
+    connectTabStrip();
+    connectAboutAndLink();
+}
+
+void tovinPrefs::connectTabStrip()
+{
     // The tab pictures: pressing shows the pressed picture, releasing switches the tab.
     for (Tab& t : m_tabs) {
         Tab* current = &t;
@@ -522,6 +528,10 @@ void tovinPrefs::connectHandlers()
         }
     }
 
+}
+
+void tovinPrefs::connectAboutAndLink()
+{
     // The About text never shows its own edit menu, only the window's.
     m_hooks->on(txtAboutText->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)

@@ -89,6 +89,8 @@ public:
     void showLastTab();
     void loadPrefsAboutText();
     void setPrefsTooltips();
+    // The tooltips of the setting-bearing controls and the About buttons; empty when off.
+    void setControlTooltips(bool on);
     void adjustPrefsTheme();
     void DestroyToolTip();
 
@@ -227,10 +229,20 @@ private:
     void buildWindow();
     void buildTabStrip();
     void buildPages();
+    void buildGeneralPage();
+    void buildConfigPage();
+    void buildFontsPage();
+    void buildSoundsPage();
+    void buildPositionPage();
+    void buildDevelopmentPage();
+    void buildWindowPage();
+    void buildAboutPage();
     void buildButtonsAndMenu();
     void bindControls();
     void connectHandlers();
     void connectBindings();
+    void connectTabStrip();
+    void connectAboutAndLink();
     void copyControlsToSettings();
     bool writeSavedKeys();
     void resetControlsToDesign();

@@ -81,4 +81,18 @@ TEST_F(PrefsOnScreen, TallerTabKeepsTheButtonsOnTheScreen)
     EXPECT_LE(prefs->window()->geometry().top() + save.y(), 1080);
 }
 
+TEST_F(PrefsOnScreen, FixedWidthFromTheStartPutsTheWindowTheRightGapBesideTheWidget)
+{
+    // No place of its own and a widget too far right: the window goes 200 twips left of it.
+    writeSettings("firstTimeRun=false\nformXPos=0\nformYPos=1500\nmaximiseFormX= 1700\nmaximiseFormY= 100\n");
+    start();
+    tovinPrefs* hidden = prefsWindow();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_NEAR(hidden->Width(), 9090, 5);
+    tovinPrefs* prefs = showPrefs();
+    ASSERT_EQ(prefs, hidden);
+    EXPECT_NEAR(prefs->Width(), 9090, 5);
+    EXPECT_NEAR(1700 * 15 - (prefs->Left() + prefs->Width()), 200, 15);
+}
+
 } // namespace

@@ -2,11 +2,9 @@
 // no widget window, menu or timer window exists.
 #include "commands/Lifecycle.h"
 #include "commands/Windows.h"
-#include "platform/framework/Framework.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
-#include "support/Fakes.h"
-#include "support/TempSettingsFolder.h"
+#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,14 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 using ambrel::tovinPrefs;
 
 namespace {
 
-class PrefsSeam : public ::testing::Test {
+class PrefsSeam : public ProgramFixture {
 protected:
     PrefsSeam()
     {
@@ -30,22 +27,15 @@ protected:
         ctx.g.gblAspectRatio = QStringLiteral("landscape");
         ctx.g.settings.preventDragging = QStringLiteral("1");
         ctx.g.settings.hidingTime = QStringLiteral("0");
+        ctx.g.settings.gaugeSize = QStringLiteral("25");
+        ctx.g.settings.opacity = QStringLiteral("100");
         widget.where = QPointF(321, 123);
         prefs.Load();
     }
 
-    ManualTimerFactory timers;
-    FakeDisplayMetrics display;
-    RecordingMessageBoxes boxes;
-    RecordingShell shell;
-    RecordingSounds sounds;
-    FakeSpecialFolders folders;
-    RecordingAutostart autostart;
-    ScriptedFileDialogs fileDialogs;
-    ScriptedFontDialogs fontDialogs;
-    fw::Framework cairo { timers, display };
-    ambrel::Context ctx { ambrel::Services { cairo, boxes, shell, sounds, display, folders,
-        QStringLiteral(AMBREL_DATA_DIR), autostart, fileDialogs, fontDialogs, QStringLiteral("/opt/ambrel") } };
+    // The program's fakes, with no program started.
+    ambrel::Context ctx { ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder, autostart,
+        fileDialogs, fontDialogs, programPath } };
     ambrel::Windows windows;
     ambrel::Lifecycle lifecycle { ctx, windows, {} };
     FakeLiveWidget widget;
@@ -56,6 +46,7 @@ protected:
 
 TEST_F(PrefsSeam, ImmediateControlsActOnTheLiveWidget)
 {
+    EXPECT_TRUE(boxes.shown.empty());
     // The load locked the widget and filled the landscape fields from its place.
     EXPECT_TRUE(widget.locked);
     EXPECT_EQ(prefs.txtLandscapeHoffset->text(), "321");
