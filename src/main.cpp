@@ -36,7 +36,8 @@ int main(int argc, char** argv)
     // Qt has read it; the commands a double-click starts get the session's own choice.
     ambrel::restoreSessionWindowing(windowing);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ambrel"));
+    // No display name: Qt would append it to every window's title ("Ambrel Preferences —
+    // Ambrel"); message boxes without a title of their own take the application's name.
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(AMBREL_VERSION_MAJOR).arg(AMBREL_VERSION_MINOR).arg(AMBREL_VERSION_REVISION));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -34,7 +34,7 @@ Program::Program(const Services& services, const QString& argument, platform::In
 {
     m_lifecycle.makePrefsWindow = [this] {
         return std::make_unique<tovinPrefs>(
-            m_ctx, m_windows, m_lifecycle, [this] { adjustMainControls(m_ctx, m_windows); });
+            m_ctx, m_liveWidget, m_menuLinks, m_lifecycle, [this] { adjustMainControls(m_ctx, m_windows); });
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/Lifecycle.h"
+#include "commands/WidgetSeams.h"
 #include "commands/Windows.h"
 #include "state/Context.h"
 
@@ -57,6 +58,9 @@ private:
     Context m_ctx;
     Windows m_windows;
     Lifecycle m_lifecycle;
+    // The seams the preferences window reaches the widget and the menu's links through.
+    WindowsLiveWidget m_liveWidget { m_ctx, m_windows };
+    WindowsMenuLinks m_menuLinks { m_ctx, m_windows, m_lifecycle };
     QString m_argument;
     // Expires with the program, so work it left for later never runs on a program gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

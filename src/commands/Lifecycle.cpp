@@ -138,13 +138,16 @@ void Lifecycle::makeProgramPreferencesAvailable()
         PrefsWindow* prefs = loadPrefsWindow();
         if (!prefs || prefs->IsVisible())
             return;
-        if (prefs->WindowState() == PrefsWindow::Minimized)
+        // A minimised window is one the user has open: it keeps what was typed into it.
+        const bool minimised = prefs->WindowState() == PrefsWindow::Minimized;
+        if (minimised)
             prefs->setWindowState(PrefsWindow::Normal);
         if (prefs->WindowState() != PrefsWindow::Normal)
             return;
-        // A window loaded earlier (hidden, at start) shows the settings as they are now, so
-        // Save never sets back what the menu or the wheel changed in between.
-        if (loadedBefore)
+        // A window loaded earlier but never shown (the hidden one of the start) shows the
+        // settings as they are now, so Save never sets back what the menu or the wheel
+        // changed in between.
+        if (loadedBefore && !minimised)
             prefs->refill();
         readPrefsPosition();
 

@@ -133,158 +133,174 @@ QLineEdit* field(QWidget* parent, int maxWidth = 0)
 
 void tovinPrefs::buildPages()
 {
-    // General
-    {
-        Grid g(tab(QStringLiteral("general"))->inner);
-        chkGenStartup = g.add(new QCheckBox(QStringLiteral("Run this widget at Login *"), g.parent()));
-        g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop."));
-        chkGaugeFunctions = g.add(new QCheckBox(QStringLiteral("Double Click Enabled *"), g.parent()));
-        g.note(QStringLiteral("The double-click runs the command chosen on the Development tab."));
-        g.stretch();
-    }
-    // Configuration
-    {
-        Grid g(tab(QStringLiteral("config"))->inner);
-        chkEnableTooltips = g.add(new QCheckBox(QStringLiteral("Enable Tooltips on all Controls"), g.parent()));
-        chkEnableBalloonTooltips
-            = g.add(new QCheckBox(QStringLiteral("Enable Balloon Tooltips on all Controls *"), g.parent()));
-        chkShowTaskbar = g.add(new QCheckBox(QStringLiteral("Show Widget in Taskbar"), g.parent()));
-        sliGaugeSize = g.add(slider(g.parent(), 5, 220), QStringLiteral("Gauge Size :"));
-        lblGaugeSizeNote
-            = g.note(QStringLiteral("Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."));
-        lblGaugeSizeNote->setToolTip(lblGaugeSizeNote->text());
-        cmbScrollWheelDirection = g.add(list(g.parent()), QStringLiteral("Mouse Wheel Resize :"), &lblWheelDirection);
-        lblWheelDirection->setToolTip(
-            QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the globe gauge."));
-        g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger."));
-        g.stretch();
-    }
-    // Fonts
-    {
-        Grid g(tab(QStringLiteral("fonts"))->inner);
-        txtPrefsFont = g.add(field(g.parent()), QStringLiteral("Config Window Font:"));
-        txtPrefsFont->setReadOnly(true);
-        txtPrefsFontSize = g.add(field(g.parent(), 80), QStringLiteral("Font Size :"));
-        txtPrefsFontSize->setReadOnly(true);
-        btnPrefsFont = g.add(new QPushButton(QStringLiteral("Font"), g.parent()));
-        btnPrefsFont->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-        g.note(QStringLiteral("The font of this window only: the widget itself shows no text. "
-                              "A small font of about 8 points fits the controls best."));
-        txtPrefsFontCurrentSize = g.add(field(g.parent(), 80), QStringLiteral("Current font"), &lblCurrentFontsTab);
-        txtPrefsFontCurrentSize->setReadOnly(true);
-        txtPrefsFontCurrentSize->hide();
-        lblCurrentFontsTab->hide();
-        g.stretch();
-    }
-    // Sounds
-    {
-        Grid g(tab(QStringLiteral("sounds"))->inner);
-        chkEnableSounds = g.add(new QCheckBox(QStringLiteral("Enable Sounds for the Animations "), g.parent()));
-        g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help."));
-        g.stretch();
-    }
-    // Position
-    {
-        Grid g(tab(QStringLiteral("position"))->inner);
-        cmbAspectHidden = g.add(list(g.parent()), QStringLiteral("Aspect Ratio Hidden Mode :"));
-        lblPositionWarning
-            = g.note(QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing."));
-        cmbWidgetPosition = g.add(list(g.parent()), QStringLiteral("Widget Position by Percent:"));
-        cmbWidgetLandscape = g.add(list(g.parent()), QStringLiteral("Widget Locked in Landscape:"));
-        txtLandscapeHoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Left X pos :"));
-        txtLandscapeVoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Top Y pos :"));
-        cmbWidgetPortrait = g.add(list(g.parent()), QStringLiteral("Widget Locked in Portrait:"));
-        txtPortraitHoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Left X pos :"));
-        txtPortraitYoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Top Y pos :"));
-        chkPreventDragging = g.add(new QCheckBox(QStringLiteral("Widget Position Locked. *"), g.parent()));
-        g.note(QStringLiteral("Locked, the widget stays where it is; its place fills the fields of the "
-                              "screen's orientation."));
-        g.stretch();
-    }
-    // Development
-    {
-        Grid g(tab(QStringLiteral("development"))->inner);
-        cmbDebug = g.add(list(g.parent()), QStringLiteral("Debug :"));
-        txtDblClickCommand = g.add(field(g.parent()), QStringLiteral("DblClick Command :"));
-        g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments."));
-        btnOpenFile = new QPushButton(QStringLiteral("..."), g.parent());
-        txtOpenFile = g.addWithButton(field(g.parent()), btnOpenFile, QStringLiteral("Open File :"), nullptr);
-        g.note(QStringLiteral("Opened on a Shift + double-click of the face."));
-        btnDefaultEditor = new QPushButton(QStringLiteral("..."), g.parent());
-        txtDefaultEditor = g.addWithButton(
-            field(g.parent()), btnDefaultEditor, QStringLiteral("Default Editor :"), &lblDefaultEditor);
-        lblDefaultEditorNote = g.note(QStringLiteral("The widget's own project file, opened for editing from the "
-                                                     "menu while debug mode is on."));
-        for (QPushButton* b : { btnOpenFile, btnDefaultEditor })
-            b->setFixedWidth(32);
-        fraDefaultEditor = new QFrame(g.parent());
-        fraDefaultEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        fraDefaultEditor->setMouseTracking(true);
-        auto* link = new QVBoxLayout(fraDefaultEditor);
-        link->setContentsMargins(0, 6, 0, 0);
-        lblGitHub = new QLabel(QStringLiteral("The source code of this widget is on GitHub. "
-                                              "Double-click here to visit it."),
-            fraDefaultEditor);
-        lblGitHub->setWordWrap(true);
-        lblGitHub->setMouseTracking(true);
-        lblGitHub->setCursor(Qt::PointingHandCursor);
-        lblGitHub->setToolTip(QStringLiteral("Double Click to visit github"));
-        link->addWidget(lblGitHub);
-        g.add(fraDefaultEditor);
-        g.stretch();
-    }
-    // Window
-    {
-        Grid g(tab(QStringLiteral("window"))->inner);
-        cmbWindowLevel = g.add(list(g.parent()), QStringLiteral("Window Level :"));
-        chkIgnoreMouse = g.add(new QCheckBox(QStringLiteral("Ignore Mouse *"), g.parent()));
-        g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens."));
-        sliOpacity = g.add(slider(g.parent(), 20, 100), QStringLiteral("Opacity:"));
-        chkWidgetHidden = g.add(new QCheckBox(QStringLiteral("Hiding Widget *"), g.parent()));
-        cmbHidingTime = g.add(list(g.parent()), QStringLiteral("Hiding :"));
-        g.note(
-            QStringLiteral("How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner."));
-        g.stretch();
-    }
-    // About: no inner frame; the version, the text and four buttons.
-    {
-        QGroupBox* about = tab(QStringLiteral("about"))->frame;
-        auto* column = new QVBoxLayout(about);
-        column->setContentsMargins(14, 18, 14, 12);
-        column->setSpacing(8);
-        auto* version = new QHBoxLayout;
-        version->setSpacing(0);
-        auto* title = new QLabel(QStringLiteral("Ambrel version "), about);
-        lblMajorVersion = new QLabel(about);
-        lblMinorVersion = new QLabel(about);
-        lblRevisionNum = new QLabel(about);
-        version->addWidget(title);
-        version->addWidget(lblMajorVersion);
-        version->addWidget(new QLabel(QStringLiteral("."), about));
-        version->addWidget(lblMinorVersion);
-        version->addWidget(new QLabel(QStringLiteral("."), about));
-        version->addWidget(lblRevisionNum);
-        version->addStretch(1);
-        column->addLayout(version);
-        txtAboutText = new QPlainTextEdit(about);
-        txtAboutText->setReadOnly(true);
-        txtAboutText->setMouseTracking(true);
-        txtAboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        txtAboutText->setContextMenuPolicy(Qt::NoContextMenu);
-        column->addWidget(txtAboutText, 1);
-        auto* buttons = new QHBoxLayout;
-        btnAboutDebugInfo = new QPushButton(QStringLiteral("Debug &Info."), about);
-        btnDonate = new QPushButton(QStringLiteral("&Donate"), about);
-        btnFacebook = new QPushButton(QStringLiteral("&Facebook"), about);
-        btnUpdate = new QPushButton(QStringLiteral("&Update"), about);
-        for (QPushButton* b : { btnAboutDebugInfo, btnDonate, btnFacebook, btnUpdate })
-            buttons->addWidget(b);
-        column->addLayout(buttons);
-        // The narrow cover over the text's scroll bar, shown while the mouse is elsewhere.
-        fraScrollbarCover = new QFrame(about);
-        fraScrollbarCover->setAutoFillBackground(true);
-        fraScrollbarCover->setMouseTracking(true);
-    }
+    buildGeneralPage();
+    buildConfigPage();
+    buildFontsPage();
+    buildSoundsPage();
+    buildPositionPage();
+    buildDevelopmentPage();
+    buildWindowPage();
+    buildAboutPage();
+}
+
+void tovinPrefs::buildGeneralPage()
+{
+    Grid g(tab(QStringLiteral("general"))->inner);
+    chkGenStartup = g.add(new QCheckBox(QStringLiteral("Run this widget at Login *"), g.parent()));
+    g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop."));
+    chkGaugeFunctions = g.add(new QCheckBox(QStringLiteral("Double Click Enabled *"), g.parent()));
+    g.note(QStringLiteral("The double-click runs the command chosen on the Development tab."));
+    g.stretch();
+}
+
+void tovinPrefs::buildConfigPage()
+{
+    Grid g(tab(QStringLiteral("config"))->inner);
+    chkEnableTooltips = g.add(new QCheckBox(QStringLiteral("Enable Tooltips on all Controls"), g.parent()));
+    chkEnableBalloonTooltips
+        = g.add(new QCheckBox(QStringLiteral("Enable Balloon Tooltips on all Controls *"), g.parent()));
+    chkShowTaskbar = g.add(new QCheckBox(QStringLiteral("Show Widget in Taskbar"), g.parent()));
+    sliGaugeSize = g.add(slider(g.parent(), 5, 220), QStringLiteral("Gauge Size :"));
+    lblGaugeSizeNote
+        = g.note(QStringLiteral("Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."));
+    lblGaugeSizeNote->setToolTip(lblGaugeSizeNote->text());
+    cmbScrollWheelDirection = g.add(list(g.parent()), QStringLiteral("Mouse Wheel Resize :"), &lblWheelDirection);
+    lblWheelDirection->setToolTip(
+        QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the globe gauge."));
+    g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger."));
+    g.stretch();
+}
+
+void tovinPrefs::buildFontsPage()
+{
+    Grid g(tab(QStringLiteral("fonts"))->inner);
+    txtPrefsFont = g.add(field(g.parent()), QStringLiteral("Config Window Font:"));
+    txtPrefsFont->setReadOnly(true);
+    txtPrefsFontSize = g.add(field(g.parent(), 80), QStringLiteral("Font Size :"));
+    txtPrefsFontSize->setReadOnly(true);
+    btnPrefsFont = g.add(new QPushButton(QStringLiteral("Font"), g.parent()));
+    btnPrefsFont->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    g.note(QStringLiteral("The font of this window only: the widget itself shows no text. "
+                          "A small font of about 8 points fits the controls best."));
+    txtPrefsFontCurrentSize = g.add(field(g.parent(), 80), QStringLiteral("Current font"), &lblCurrentFontsTab);
+    txtPrefsFontCurrentSize->setReadOnly(true);
+    txtPrefsFontCurrentSize->hide();
+    lblCurrentFontsTab->hide();
+    g.stretch();
+}
+
+void tovinPrefs::buildSoundsPage()
+{
+    Grid g(tab(QStringLiteral("sounds"))->inner);
+    chkEnableSounds = g.add(new QCheckBox(QStringLiteral("Enable Sounds for the Animations "), g.parent()));
+    g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help."));
+    g.stretch();
+}
+
+void tovinPrefs::buildPositionPage()
+{
+    Grid g(tab(QStringLiteral("position"))->inner);
+    cmbAspectHidden = g.add(list(g.parent()), QStringLiteral("Aspect Ratio Hidden Mode :"));
+    lblPositionWarning
+        = g.note(QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing."));
+    cmbWidgetPosition = g.add(list(g.parent()), QStringLiteral("Widget Position by Percent:"));
+    cmbWidgetLandscape = g.add(list(g.parent()), QStringLiteral("Widget Locked in Landscape:"));
+    txtLandscapeHoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Left X pos :"));
+    txtLandscapeVoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Top Y pos :"));
+    cmbWidgetPortrait = g.add(list(g.parent()), QStringLiteral("Widget Locked in Portrait:"));
+    txtPortraitHoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Left X pos :"));
+    txtPortraitYoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Top Y pos :"));
+    chkPreventDragging = g.add(new QCheckBox(QStringLiteral("Widget Position Locked. *"), g.parent()));
+    g.note(QStringLiteral("Locked, the widget stays where it is; its place fills the fields of the "
+                          "screen's orientation."));
+    g.stretch();
+}
+
+void tovinPrefs::buildDevelopmentPage()
+{
+    Grid g(tab(QStringLiteral("development"))->inner);
+    cmbDebug = g.add(list(g.parent()), QStringLiteral("Debug :"));
+    txtDblClickCommand = g.add(field(g.parent()), QStringLiteral("DblClick Command :"));
+    g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments."));
+    btnOpenFile = new QPushButton(QStringLiteral("..."), g.parent());
+    txtOpenFile = g.addWithButton(field(g.parent()), btnOpenFile, QStringLiteral("Open File :"), nullptr);
+    g.note(QStringLiteral("Opened on a Shift + double-click of the face."));
+    btnDefaultEditor = new QPushButton(QStringLiteral("..."), g.parent());
+    txtDefaultEditor
+        = g.addWithButton(field(g.parent()), btnDefaultEditor, QStringLiteral("Default Editor :"), &lblDefaultEditor);
+    lblDefaultEditorNote = g.note(QStringLiteral("The widget's own project file, opened for editing from the "
+                                                 "menu while debug mode is on."));
+    for (QPushButton* b : { btnOpenFile, btnDefaultEditor })
+        b->setFixedWidth(32);
+    fraDefaultEditor = new QFrame(g.parent());
+    fraDefaultEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    fraDefaultEditor->setMouseTracking(true);
+    auto* link = new QVBoxLayout(fraDefaultEditor);
+    link->setContentsMargins(0, 6, 0, 0);
+    lblGitHub = new QLabel(QStringLiteral("The source code of this widget is on GitHub. "
+                                          "Double-click here to visit it."),
+        fraDefaultEditor);
+    lblGitHub->setWordWrap(true);
+    lblGitHub->setMouseTracking(true);
+    lblGitHub->setCursor(Qt::PointingHandCursor);
+    lblGitHub->setToolTip(QStringLiteral("Double Click to visit github"));
+    link->addWidget(lblGitHub);
+    g.add(fraDefaultEditor);
+    g.stretch();
+}
+
+void tovinPrefs::buildWindowPage()
+{
+    Grid g(tab(QStringLiteral("window"))->inner);
+    cmbWindowLevel = g.add(list(g.parent()), QStringLiteral("Window Level :"));
+    chkIgnoreMouse = g.add(new QCheckBox(QStringLiteral("Ignore Mouse *"), g.parent()));
+    g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens."));
+    sliOpacity = g.add(slider(g.parent(), 20, 100), QStringLiteral("Opacity:"));
+    chkWidgetHidden = g.add(new QCheckBox(QStringLiteral("Hiding Widget *"), g.parent()));
+    cmbHidingTime = g.add(list(g.parent()), QStringLiteral("Hiding :"));
+    g.note(QStringLiteral("How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner."));
+    g.stretch();
+}
+
+// About: no inner frame; the version, the text and four buttons.
+void tovinPrefs::buildAboutPage()
+{
+    QGroupBox* about = tab(QStringLiteral("about"))->frame;
+    auto* column = new QVBoxLayout(about);
+    column->setContentsMargins(14, 18, 14, 12);
+    column->setSpacing(8);
+    auto* version = new QHBoxLayout;
+    version->setSpacing(0);
+    auto* title = new QLabel(QStringLiteral("Ambrel version "), about);
+    lblMajorVersion = new QLabel(about);
+    lblMinorVersion = new QLabel(about);
+    lblRevisionNum = new QLabel(about);
+    version->addWidget(title);
+    version->addWidget(lblMajorVersion);
+    version->addWidget(new QLabel(QStringLiteral("."), about));
+    version->addWidget(lblMinorVersion);
+    version->addWidget(new QLabel(QStringLiteral("."), about));
+    version->addWidget(lblRevisionNum);
+    version->addStretch(1);
+    column->addLayout(version);
+    txtAboutText = new QPlainTextEdit(about);
+    txtAboutText->setReadOnly(true);
+    txtAboutText->setMouseTracking(true);
+    txtAboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAboutText->setContextMenuPolicy(Qt::NoContextMenu);
+    column->addWidget(txtAboutText, 1);
+    auto* buttons = new QHBoxLayout;
+    btnAboutDebugInfo = new QPushButton(QStringLiteral("Debug &Info."), about);
+    btnDonate = new QPushButton(QStringLiteral("&Donate"), about);
+    btnFacebook = new QPushButton(QStringLiteral("&Facebook"), about);
+    btnUpdate = new QPushButton(QStringLiteral("&Update"), about);
+    for (QPushButton* b : { btnAboutDebugInfo, btnDonate, btnFacebook, btnUpdate })
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+    // The narrow cover over the text's scroll bar, shown while the mouse is elsewhere.
+    fraScrollbarCover = new QFrame(about);
+    fraScrollbarCover->setAutoFillBackground(true);
+    fraScrollbarCover->setMouseTracking(true);
 }
 
 } // namespace ambrel

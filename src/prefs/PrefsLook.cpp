@@ -348,94 +348,98 @@ void tovinPrefs::setPrefsTooltips()
         tip(btnHelp, QStringLiteral("Open the help utility"));
         tip(btnCancel, QStringLiteral("Close the utility"));
         tip(chkEnableResizing, QStringLiteral("Provides an alternative method of supporting high DPI screens."));
-
-        tip(chkGenStartup,
-            QStringLiteral("Check this box to enable the automatic start of the program when you log in."));
-        tip(chkGaugeFunctions,
-            QStringLiteral("When checked this box enables any functionality. Any adjustment takes place instantly. "));
-        tip(cmbScrollWheelDirection,
-            QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the tovin gauge."));
-        tip(chkEnableBalloonTooltips,
-            QStringLiteral("Check the box to enable larger balloon tooltips for all controls on the main program"));
-        tip(chkShowTaskbar, QStringLiteral("Check the box to show the widget in the taskbar"));
-        tip(chkEnableTooltips, QStringLiteral("Check the box to enable tooltips for all controls on the main program"));
-        tip(sliGaugeSize,
-            QStringLiteral("Adjust to a percentage of the original size. Any adjustment in size takes place instantly "
-                           "(you can also use Ctrl+Mousewheel hovering over the tovin itself)."));
-        tip(chkEnableSounds,
-            QStringLiteral("Check this box to enable or disable all of the sounds used during any animation on the "
-                           "main screen."));
-
-        tip(chkPreventDragging,
-            QStringLiteral("Checking this box turns off the ability to drag the program with the mouse. The locking "
-                           "in position effect takes place instantly."));
-        tip(txtPortraitYoffset,
-            QStringLiteral("Field to hold the vertical offset for the widget position in portrait mode."));
-        tip(txtPortraitHoffset,
-            QStringLiteral("Field to hold the horizontal offset for the widget position in portrait mode."));
-        tip(txtLandscapeHoffset,
-            QStringLiteral("Field to hold the horizontal offset for the widget position in landscape mode."));
-        tip(txtLandscapeVoffset,
-            QStringLiteral("Field to hold the vertical offset for the widget position in landscape mode."));
-        tip(cmbWidgetLandscape,
-            QStringLiteral("The widget can be locked into landscape mode, it ensures that the widget always appears "
-                           "where you want it to. Using the fields below, you can assign a default x/y position for "
-                           "Landscape mode. "));
-        tip(cmbWidgetPortrait,
-            QStringLiteral("The widget can be locked into portrait mode, it ensures that the widget always appears "
-                           "where you want it to. Using the fields below, you can assign a default x/y position for "
-                           "portrait mode. "));
-        tip(cmbWidgetPosition,
-            QStringLiteral("Tablets only. The widget can be positioned proportionally when switching between "
-                           "portrait/landscape. If you want to enable this, disable the options below."));
-        tip(cmbAspectHidden,
-            QStringLiteral(" Here you can choose whether the widget is hidden by default in either landscape or "
-                           "portrait mode or not at all. This allows you to have certain widgets that do not obscure "
-                           "the screen in one mode or another. If you accidentally set it so you can't find it on "
-                           "screen then change the setting here to none."));
-        tip(lblPositionWarning,
-            QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing. Here you "
-                           "can choose whether this tovin widget is hidden by default in either landscape or portrait "
-                           "mode or not at all. This option allows you to have certain widgets that do not obscure "
-                           "the screen in either landscape or portrait. If you accidentally set it so you can't find "
-                           "your widget on screen then change the setting here to NONE."));
-
-        tip(btnDefaultEditor,
-            QStringLiteral("Click to select the widget's own project file for editing; you need the widget's source "
-                           "code for this."));
-        tip(txtDblClickCommand, QStringLiteral("Enter a Linux command for the gauge to operate when double-clicked."));
-        tip(btnOpenFile,
-            QStringLiteral("Click to select a particular file for the gauge to run or open when double-clicked."));
-        tip(txtOpenFile, QStringLiteral("Enter a particular file for the gauge to run or open when double-clicked."));
-        tip(cmbDebug, QStringLiteral("Choose to set debug mode."));
-        tip(txtPrefsFontSize, QStringLiteral("Choose a font size that fits the text boxes"));
-        tip(btnPrefsFont, QStringLiteral("The Font Selector."));
-        tip(txtPrefsFont,
-            QStringLiteral("Disabled for manual input. Choose a font via the font selector to be used only for this "
-                           "preferences window"));
-        tip(txtPrefsFontCurrentSize,
-            QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled."));
-        tip(lblCurrentFontsTab,
-            QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled."));
-        tip(cmbWindowLevel,
-            QStringLiteral("You can determine the window position here. Set to bottom to keep the widget below other "
-                           "windows."));
-        tip(cmbHidingTime, QStringLiteral("."));
-        tip(chkIgnoreMouse, QStringLiteral("Checking this box causes the program to ignore all mouse events."));
-        tip(sliOpacity,
-            QStringLiteral("Set the transparency of the program. Any change in opacity takes place instantly."));
-        tip(btnFacebook, QStringLiteral("This will link you to the our Steampunk/Dieselpunk program users Group."));
-        tip(btnAboutDebugInfo, QStringLiteral("This gives access to the debugging tool"));
-        tip(btnDonate,
-            QStringLiteral("Buy me a Kofi! This button opens a browser window and connects to Kofi donation page"));
-        tip(btnUpdate,
-            QStringLiteral("Here you can visit the update location where you can download new versions of the "
-                           "programs."));
-        // The path box keeps a tooltip of its own whatever the setting says.
-        txtDefaultEditor->setToolTip(
-            QStringLiteral("Enter the path of the widget's own project file. This works only when the source code "
-                           "is unpacked on this computer and debug mode is on."));
+        setControlTooltips(on);
     });
+}
+
+void tovinPrefs::setControlTooltips(bool on)
+{
+    auto tip = [on](QWidget* control, const QString& text) { control->setToolTip(on ? text : QString()); };
+    tip(chkGenStartup, QStringLiteral("Check this box to enable the automatic start of the program when you log in."));
+    tip(chkGaugeFunctions,
+        QStringLiteral("When checked this box enables any functionality. Any adjustment takes place instantly. "));
+    tip(cmbScrollWheelDirection,
+        QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the tovin gauge."));
+    tip(chkEnableBalloonTooltips,
+        QStringLiteral("Check the box to enable larger balloon tooltips for all controls on the main program"));
+    tip(chkShowTaskbar, QStringLiteral("Check the box to show the widget in the taskbar"));
+    tip(chkEnableTooltips, QStringLiteral("Check the box to enable tooltips for all controls on the main program"));
+    tip(sliGaugeSize,
+        QStringLiteral("Adjust to a percentage of the original size. Any adjustment in size takes place instantly "
+                       "(you can also use Ctrl+Mousewheel hovering over the tovin itself)."));
+    tip(chkEnableSounds,
+        QStringLiteral("Check this box to enable or disable all of the sounds used during any animation on the "
+                       "main screen."));
+
+    tip(chkPreventDragging,
+        QStringLiteral("Checking this box turns off the ability to drag the program with the mouse. The locking "
+                       "in position effect takes place instantly."));
+    tip(txtPortraitYoffset,
+        QStringLiteral("Field to hold the vertical offset for the widget position in portrait mode."));
+    tip(txtPortraitHoffset,
+        QStringLiteral("Field to hold the horizontal offset for the widget position in portrait mode."));
+    tip(txtLandscapeHoffset,
+        QStringLiteral("Field to hold the horizontal offset for the widget position in landscape mode."));
+    tip(txtLandscapeVoffset,
+        QStringLiteral("Field to hold the vertical offset for the widget position in landscape mode."));
+    tip(cmbWidgetLandscape,
+        QStringLiteral("The widget can be locked into landscape mode, it ensures that the widget always appears "
+                       "where you want it to. Using the fields below, you can assign a default x/y position for "
+                       "Landscape mode. "));
+    tip(cmbWidgetPortrait,
+        QStringLiteral("The widget can be locked into portrait mode, it ensures that the widget always appears "
+                       "where you want it to. Using the fields below, you can assign a default x/y position for "
+                       "portrait mode. "));
+    tip(cmbWidgetPosition,
+        QStringLiteral("Tablets only. The widget can be positioned proportionally when switching between "
+                       "portrait/landscape. If you want to enable this, disable the options below."));
+    tip(cmbAspectHidden,
+        QStringLiteral(" Here you can choose whether the widget is hidden by default in either landscape or "
+                       "portrait mode or not at all. This allows you to have certain widgets that do not obscure "
+                       "the screen in one mode or another. If you accidentally set it so you can't find it on "
+                       "screen then change the setting here to none."));
+    tip(lblPositionWarning,
+        QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing. Here you "
+                       "can choose whether this tovin widget is hidden by default in either landscape or portrait "
+                       "mode or not at all. This option allows you to have certain widgets that do not obscure "
+                       "the screen in either landscape or portrait. If you accidentally set it so you can't find "
+                       "your widget on screen then change the setting here to NONE."));
+
+    tip(btnDefaultEditor,
+        QStringLiteral("Click to select the widget's own project file for editing; you need the widget's source "
+                       "code for this."));
+    tip(txtDblClickCommand, QStringLiteral("Enter a Linux command for the gauge to operate when double-clicked."));
+    tip(btnOpenFile,
+        QStringLiteral("Click to select a particular file for the gauge to run or open when double-clicked."));
+    tip(txtOpenFile, QStringLiteral("Enter a particular file for the gauge to run or open when double-clicked."));
+    tip(cmbDebug, QStringLiteral("Choose to set debug mode."));
+    tip(txtPrefsFontSize, QStringLiteral("Choose a font size that fits the text boxes"));
+    tip(btnPrefsFont, QStringLiteral("The Font Selector."));
+    tip(txtPrefsFont,
+        QStringLiteral("Disabled for manual input. Choose a font via the font selector to be used only for this "
+                       "preferences window"));
+    tip(txtPrefsFontCurrentSize,
+        QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled."));
+    tip(lblCurrentFontsTab,
+        QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled."));
+    tip(cmbWindowLevel,
+        QStringLiteral("You can determine the window position here. Set to bottom to keep the widget below other "
+                       "windows."));
+    tip(cmbHidingTime, QStringLiteral("."));
+    tip(chkIgnoreMouse, QStringLiteral("Checking this box causes the program to ignore all mouse events."));
+    tip(sliOpacity,
+        QStringLiteral("Set the transparency of the program. Any change in opacity takes place instantly."));
+    tip(btnFacebook, QStringLiteral("This will link you to the our Steampunk/Dieselpunk program users Group."));
+    tip(btnAboutDebugInfo, QStringLiteral("This gives access to the debugging tool"));
+    tip(btnDonate,
+        QStringLiteral("Buy me a Kofi! This button opens a browser window and connects to Kofi donation page"));
+    tip(btnUpdate,
+        QStringLiteral("Here you can visit the update location where you can download new versions of the "
+                       "programs."));
+    // The path box keeps a tooltip of its own whatever the setting says.
+    txtDefaultEditor->setToolTip(
+        QStringLiteral("Enter the path of the widget's own project file. This works only when the source code "
+                       "is unpacked on this computer and debug mode is on."));
 }
 
 } // namespace ambrel

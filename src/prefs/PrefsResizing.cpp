@@ -59,7 +59,16 @@ void tovinPrefs::chkEnableResizing_Click()
         lblCurrentFontsTab->hide();
         m_lifecycle.unloadPrefsWindow();
         m_lifecycle.makeProgramPreferencesAvailable();
+        if (auto* fresh = dynamic_cast<tovinPrefs*>(m_lifecycle.loadPrefsWindow()); fresh && fresh != this)
+            fresh->chkEnableResizing->setText(QStringLiteral("Enable Corner Resizing"));
     });
+}
+
+double tovinPrefs::resizeFactorY() const
+{
+    if (!m_prefsResizingEnabled || m_savedScaleHeight <= 0 || !window())
+        return 1;
+    return window()->height() / m_savedScaleHeight;
 }
 
 void tovinPrefs::SaveSizes()
@@ -116,9 +125,12 @@ void tovinPrefs::ResizeControls()
                 control->setFont(font);
             }
         }
-        // As the window has always shown it: the factor applied to the box's own new size.
+        // The size the controls' text now has, as the box's own font shows it.
         txtPrefsFontCurrentSize->setText(
-            QString::number(static_cast<float>(y * txtPrefsFontCurrentSize->font().pointSizeF()), 'g', 7));
+            QString::number(static_cast<float>(txtPrefsFontCurrentSize->font().pointSizeF()), 'g', 7));
+        // The About text's scroll bar keeps the width its style gives it, so the cover
+        // follows the bar rather than growing with the window.
+        coverScrollBar();
     });
 }
 

@@ -2,14 +2,14 @@
 
 #include "commands/Lifecycle.h"
 #include "commands/MenuForm.h"
-#include "commands/Windows.h"
-#include "placement/Hiding.h"
 #include "platform/Autostart.h"
 #include "platform/DeleteLater.h"
+#include "platform/DisplayMetrics.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/framework/Framework.h"
 #include "prefs/EventHooks.h"
+#include "prefs/OnScreen.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
 #include "state/Twips.h"
@@ -17,8 +17,6 @@
 #include "support/TextFiles.h"
 #include "support/ToolTips.h"
 #include "support/WebAddresses.h"
-#include "widget/cwAbout.h"
-#include "widget/cwTovin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +36,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace ambrel {
@@ -88,18 +88,6 @@ QString onOff(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A setting's leading number as a whole number; far outside any control's range stays
-// outside it without overflowing.
-double wholeNumber(const QString& text)
-{
-    return std::round(qBound(-1e9, fVal(text), 1e9));
-}
-
-support::ProcedureError invalidPropertyValue()
-{
-    return support::ProcedureError(support::ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
-}
-
 // Design geometry of the tab strip, in twips: left, width, picture left and top, caption
 // left, top and width.
 struct StripGeometry {
@@ -123,12 +111,16 @@ constexpr int kFramesTop = 1150;
 constexpr int kButtonWidth = 1320;
 constexpr int kButtonHeight = 360;
 constexpr double kWindowWidth = 9090;
+// Pixels: far beyond any desktop, yet far inside what X can place.
+constexpr int kFarAway = 30000;
 
 } // namespace
 
-tovinPrefs::tovinPrefs(Context& ctx, Windows& windows, Lifecycle& lifecycle, std::function<void()> adjustMainControls)
+tovinPrefs::tovinPrefs(
+    Context& ctx, LiveWidget& widget, MenuLinks& links, Lifecycle& lifecycle, std::function<void()> adjustMainControls)
     : m_ctx(ctx)
-    , m_windows(windows)
+    , m_widget(widget)
+    , m_links(links)
     , m_lifecycle(lifecycle)
     , m_adjustMainControls(std::move(adjustMainControls))
     , m_hooks(std::make_unique<EventHooks>())
@@ -202,6 +194,7 @@ void tovinPrefs::buildWindow()
     buildTabStrip();
     buildPages();
     buildButtonsAndMenu();
+    bindControls();
     connectHandlers();
     hookBalloons();
 }
@@ -313,6 +306,9 @@ void tovinPrefs::Load()
         positionPrefsFramesButtons();
         showLastTab();
         loadPrefsAboutText();
+        // A place stored for a screen that is gone, or beyond every screen, is brought
+        // back, so the window never opens out of reach.
+        keepOnScreen();
         m_positionTimer->setEnabled(true);
     });
 }
@@ -350,112 +346,33 @@ void tovinPrefs::populatePrefsComboBoxes()
 
 void tovinPrefs::resetControlsToDesign()
 {
-    for (QCheckBox* box : { chkGenStartup, chkGaugeFunctions, chkShowTaskbar, chkEnableTooltips,
-             chkEnableBalloonTooltips, chkEnableSounds, chkIgnoreMouse, chkWidgetHidden, chkPreventDragging }) {
-        const QSignalBlocker quiet(box);
-        box->setTristate(false);
-        box->setCheckState(Qt::Unchecked);
-    }
-    for (QComboBox* list : { cmbScrollWheelDirection, cmbAspectHidden, cmbWidgetPosition, cmbWidgetLandscape,
-             cmbWidgetPortrait, cmbDebug, cmbWindowLevel, cmbHidingTime }) {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(-1);
-    }
-    for (QSlider* slider : { sliGaugeSize, sliOpacity }) {
-        const QSignalBlocker quiet(slider);
-        slider->setValue(100);
-    }
-    for (QLineEdit* box : { txtDblClickCommand, txtOpenFile, txtDefaultEditor, txtPrefsFont, txtPrefsFontSize,
-             txtLandscapeHoffset, txtLandscapeVoffset, txtPortraitHoffset, txtPortraitYoffset }) {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
-}
-
-void tovinPrefs::setCheck(QCheckBox* box, double value)
-{
-    if (value != 0 && value != 1 && value != 2)
-        throw invalidPropertyValue();
-    box->setTristate(value == 2);
-    box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
-}
-
-void tovinPrefs::setIndex(QComboBox* list, double value)
-{
-    if (value < -1 || value >= list->count())
-        throw invalidPropertyValue();
-    list->setCurrentIndex(static_cast<int>(value));
-}
-
-void tovinPrefs::setSlider(QSlider* slider, double value)
-{
-    if (value < slider->minimum() || value > slider->maximum())
-        throw invalidPropertyValue();
-    slider->setValue(static_cast<int>(value));
+    for (const Binding& row : m_bindings)
+        binding::reset(row);
 }
 
 void tovinPrefs::adjustPrefsControls()
 {
     const SettingsRecord& s = m_ctx.g.settings;
-    auto n = [](const QString& text) { return wholeNumber(text); };
-    try {
-        m_line = 1;
-        setCheck(chkGaugeFunctions, n(s.gaugeFunctions));
-        setCheck(chkGenStartup, n(s.startup));
-        m_line = 2;
-        setSlider(sliGaugeSize, n(s.gaugeSize));
-        m_line = 3;
-        setIndex(cmbScrollWheelDirection, n(s.scrollWheelDirection));
-        m_line = 4;
-        setCheck(chkEnableTooltips, n(s.enableTooltips));
-        setCheck(chkEnableBalloonTooltips, n(s.enableBalloonTooltips));
-        setCheck(chkShowTaskbar, n(s.showTaskbar));
-        setCheck(chkEnableSounds, n(s.enableSounds));
-        m_line = 5;
-        setIndex(cmbDebug, n(s.debug));
-        m_line = 6;
-        txtDblClickCommand->setText(s.dblClickCommand);
-        txtOpenFile->setText(s.openFile);
-        // While debug mode is off the box keeps the example the debug list has just put in.
-        if (cmbDebug->currentIndex() != 0)
-            txtDefaultEditor->setText(s.defaultEditor);
-        m_line = 7;
-        if (!s.prefsFont.isEmpty())
-            applyFormFont();
-        m_line = 8;
-        txtPrefsFont->setText(s.prefsFont);
-        txtPrefsFontSize->setText(s.prefsFontSize);
-        m_line = 9;
-        setIndex(cmbAspectHidden, n(s.aspectHidden));
-        setIndex(cmbWidgetPosition, n(s.widgetPosition));
-        m_line = 10;
-        if (s.preventDragging == QLatin1String("1"))
-            fillPositionFields(true);
-        m_line = 11;
-        setIndex(cmbWidgetLandscape, n(s.widgetLandscape));
-        setIndex(cmbWidgetPortrait, n(s.widgetPortrait));
-        m_line = 12;
-        txtLandscapeHoffset->setText(s.landscapeHoffset);
-        txtLandscapeVoffset->setText(s.landscapeYoffset);
-        txtPortraitHoffset->setText(s.portraitHoffset);
-        txtPortraitYoffset->setText(s.portraitYoffset);
-        m_line = 13;
-        setIndex(cmbWindowLevel, n(s.windowLevel));
-        m_line = 14;
-        setCheck(chkIgnoreMouse, n(s.ignoreMouse));
-        setCheck(chkPreventDragging, n(s.preventDragging));
-        m_line = 15;
-        setSlider(sliOpacity, n(s.opacity));
-        m_line = 16;
-        setCheck(chkWidgetHidden, n(s.widgetHidden));
-        m_line = 17;
-        setIndex(cmbHidingTime, n(s.hidingTime));
-    } catch (const support::ProcedureError& e) {
-        // The filling ends here; the controls after this one keep their design state.
-        m_ctx.reportError(
-            e.number(), e.description(), tail("adjustPrefsControls") + QStringLiteral(" on line %1").arg(m_line));
+    // A value a control rejects is reported once in the window's life, by the first such
+    // step (a refill of the hidden window does not report it again), and costs nothing
+    // else: the filling goes on, and Save keeps that setting as stored.
+    m_filling = true;
+    for (Binding& row : m_bindings) {
+        row.rejected = false;
+        try {
+            if (row.fill)
+                row.fill();
+            else
+                binding::fill(row, s.*row.field);
+        } catch (const support::ProcedureError& e) {
+            row.rejected = row.control != nullptr;
+            if (!m_rejectionReported)
+                m_ctx.reportError(e.number(), e.description(),
+                    tail("adjustPrefsControls") + QStringLiteral(" on line %1").arg(row.line));
+            m_rejectionReported = true;
+        }
     }
-    m_line = 0;
+    m_filling = false;
 }
 
 // Puts the widget window's place into the position fields of the screen's orientation,
@@ -465,11 +382,11 @@ void tovinPrefs::fillPositionFields(bool withTooltips)
     const bool landscape = m_ctx.g.gblAspectRatio == QLatin1String("landscape");
     QLineEdit* x = landscape ? txtLandscapeHoffset : txtPortraitHoffset;
     QLineEdit* y = landscape ? txtLandscapeVoffset : txtPortraitYoffset;
-    const fw::WidgetForm* form = m_windows.widgetHost ? m_windows.widgetHost->tovinForm.get() : nullptr;
-    if (!form)
+    const std::optional<QPointF> place = m_widget.place();
+    if (!place)
         return;
-    x->setText(fGeneralNumber(static_cast<float>(form->Left())));
-    y->setText(fGeneralNumber(static_cast<float>(form->Top())));
+    x->setText(fGeneralNumber(static_cast<float>(place->x())));
+    y->setText(fGeneralNumber(static_cast<float>(place->y())));
     if (withTooltips) {
         const SettingsRecord& s = m_ctx.g.settings;
         x->setToolTip(QStringLiteral("Last Sampled Form X Horizontal Position : ") + s.maximiseFormX + "px");
@@ -505,10 +422,12 @@ void tovinPrefs::changeFormFont(const QString& name, double size, bool italic, c
         font.setItalic(italic);
         control->setFont(font);
         if (!button) {
+            // Only the enabled look takes the colour: a disabled control keeps the greyed
+            // text that says it takes no input.
             QPalette palette = control->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            palette.setColor(QPalette::Text, colour);
-            palette.setColor(QPalette::ButtonText, colour);
+            for (const auto group : { QPalette::Active, QPalette::Inactive })
+                for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+                    palette.setColor(group, role, colour);
             control->setPalette(palette);
         }
     }
@@ -519,31 +438,7 @@ void tovinPrefs::changeFormFont(const QString& name, double size, bool italic, c
 
 void tovinPrefs::connectHandlers()
 {
-    auto saveOnly = [this] { enableSave(); };
-    for (QCheckBox* box : { chkGenStartup, chkGaugeFunctions, chkEnableTooltips, chkEnableSounds })
-        QObject::connect(box, &QCheckBox::stateChanged, box, saveOnly);
-    for (QComboBox* list : { cmbHidingTime, cmbWidgetLandscape, cmbWidgetPortrait, cmbWindowLevel })
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, saveOnly);
-    for (QLineEdit* box : { txtDblClickCommand, txtOpenFile, txtDefaultEditor, txtLandscapeHoffset, txtLandscapeVoffset,
-             txtPortraitHoffset, txtPortraitYoffset, txtPrefsFont })
-        QObject::connect(box, &QLineEdit::textChanged, box, saveOnly);
-
-    QObject::connect(chkShowTaskbar, &QCheckBox::stateChanged, chkShowTaskbar, [this] { chkShowTaskbar_Click(); });
-    QObject::connect(chkEnableBalloonTooltips, &QCheckBox::stateChanged, chkEnableBalloonTooltips,
-        [this] { chkEnableBalloonTooltips_Click(); });
-    QObject::connect(chkIgnoreMouse, &QCheckBox::stateChanged, chkIgnoreMouse, [this] { chkIgnoreMouse_Click(); });
-    QObject::connect(sliGaugeSize, &QSlider::valueChanged, sliGaugeSize, [this] { sliGaugeSize_Change(); });
-    QObject::connect(sliOpacity, &QSlider::valueChanged, sliOpacity, [this] { sliOpacity_Change(); });
-    QObject::connect(cmbScrollWheelDirection, &QComboBox::currentIndexChanged, cmbScrollWheelDirection,
-        [this] { cmbScrollWheelDirection_Click(); });
-    QObject::connect(
-        chkPreventDragging, &QCheckBox::stateChanged, chkPreventDragging, [this] { chkPreventDragging_Click(); });
-    QObject::connect(chkWidgetHidden, &QCheckBox::stateChanged, chkWidgetHidden, [this] { chkWidgetHidden_Click(); });
-    QObject::connect(
-        cmbAspectHidden, &QComboBox::currentIndexChanged, cmbAspectHidden, [this] { cmbAspectHidden_Click(); });
-    QObject::connect(cmbDebug, &QComboBox::currentIndexChanged, cmbDebug, [this] { cmbDebug_Click(); });
-    QObject::connect(
-        cmbWidgetPosition, &QComboBox::currentIndexChanged, cmbWidgetPosition, [this] { cmbWidgetPosition_Click(); });
+    connectBindings();
     QObject::connect(
         btnOpenFile, &QPushButton::clicked, btnOpenFile, [this] { pickFile(txtOpenFile, "btnOpenFile_Click"); });
     QObject::connect(btnDefaultEditor, &QPushButton::clicked, btnDefaultEditor,
@@ -562,34 +457,28 @@ void tovinPrefs::connectHandlers()
         });
     });
     QObject::connect(btnDonate, &QPushButton::clicked, btnDonate,
-        [this] { m_ctx.trap(tail("btnDonate_Click"), [&] { m_lifecycle.mnuCoffee_ClickEvent(); }); });
-    QObject::connect(btnFacebook, &QPushButton::clicked, btnFacebook, [this] {
-        m_ctx.trap(tail("btnFacebook_Click"), [&] {
-            if (m_windows.menuForm)
-                m_windows.menuForm->mnuFacebook_Click();
-        });
-    });
-    QObject::connect(btnUpdate, &QPushButton::clicked, btnUpdate, [this] {
-        m_ctx.trap(tail("btnUpdate_Click"), [&] {
-            if (m_windows.menuForm)
-                m_windows.menuForm->mnuLatest_Click();
-        });
-    });
+        [this] { m_ctx.trap(tail("btnDonate_Click"), [&] { m_links.donate(); }); });
+    QObject::connect(btnFacebook, &QPushButton::clicked, btnFacebook,
+        [this] { m_ctx.trap(tail("btnFacebook_Click"), [&] { m_links.facebook(); }); });
+    QObject::connect(btnUpdate, &QPushButton::clicked, btnUpdate,
+        [this] { m_ctx.trap(tail("btnUpdate_Click"), [&] { m_links.latest(); }); });
 
-    QObject::connect(mnuAbout, &QAction::triggered, mnuAbout, [this] {
-        m_ctx.trap(tail("mnuAbout_Click"), [&] {
-            if (m_windows.widgetHost)
-                aboutClickEvent(m_ctx, *m_windows.widgetHost);
-        });
-    });
-    QObject::connect(mnuCoffee, &QAction::triggered, mnuCoffee, [this] { m_lifecycle.mnuCoffee_ClickEvent(); });
+    QObject::connect(mnuAbout, &QAction::triggered, mnuAbout,
+        [this] { m_ctx.trap(tail("mnuAbout_Click"), [&] { m_links.about(); }); });
+    QObject::connect(mnuCoffee, &QAction::triggered, mnuCoffee, [this] { m_links.donate(); });
     QObject::connect(mnuSupport, &QAction::triggered, mnuSupport,
-        [this] { m_ctx.trap(tail("mnuSupport_Click"), [&] { m_lifecycle.mnuSupport_ClickEvent(); }); });
+        [this] { m_ctx.trap(tail("mnuSupport_Click"), [&] { m_links.support(); }); });
     QObject::connect(mnuClosePreferences, &QAction::triggered, mnuClosePreferences, [this] { btnCancel_Click(); });
     QObject::connect(mnuDark, &QAction::triggered, mnuDark, [this] { mnuDark_Click(); });
     QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { mnuLight_Click(); });
     QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { mnuAuto_Click(); });
 
+    connectTabStrip();
+    connectAboutAndLink();
+}
+
+void tovinPrefs::connectTabStrip()
+{
     // The tab pictures: pressing shows the pressed picture, releasing switches the tab.
     for (Tab& t : m_tabs) {
         Tab* current = &t;
@@ -639,6 +528,10 @@ void tovinPrefs::connectHandlers()
         }
     }
 
+}
+
+void tovinPrefs::connectAboutAndLink()
+{
     // The About text never shows its own edit menu, only the window's.
     m_hooks->on(txtAboutText->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
@@ -681,14 +574,27 @@ void tovinPrefs::connectHandlers()
     });
 }
 
+void tovinPrefs::connectBindings()
+{
+    for (Binding& row : m_bindings) {
+        if (!row.control)
+            continue;
+        Binding* bound = &row;
+        binding::onChange(row, [this, bound] {
+            // The user's own change ends a rejected value's hold on the stored setting.
+            if (!m_filling)
+                bound->rejected = false;
+            if (bound->onChange)
+                bound->onChange();
+            else
+                enableSave();
+        });
+    }
+}
+
 void tovinPrefs::enableSave()
 {
     btnSave->setEnabled(true);
-}
-
-cwTovin* tovinPrefs::face() const
-{
-    return m_windows.widgetHost ? m_windows.widgetHost->tovinWidget() : nullptr;
 }
 
 void tovinPrefs::chkShowTaskbar_Click()
@@ -719,8 +625,7 @@ void tovinPrefs::sliGaugeSize_Change()
 {
     m_ctx.trap(tail("sliGaugeSize_Change"), [&] {
         enableSave();
-        if (cwTovin* f = face())
-            f->setZoom(sliGaugeSize->value() / 100.0);
+        m_widget.setZoom(sliGaugeSize->value() / 100.0);
     });
 }
 
@@ -728,10 +633,7 @@ void tovinPrefs::sliOpacity_Change()
 {
     m_ctx.trap(tail("sliOpacity_Change"), [&] {
         enableSave();
-        if (cwTovin* f = face()) {
-            f->setOpacity(sliOpacity->value() / 100.0);
-            f->Widget().Refresh();
-        }
+        m_widget.setOpacity(sliOpacity->value() / 100.0);
         m_ctx.g.settings.opacity = QString::number(sliOpacity->value());
     });
 }
@@ -740,8 +642,7 @@ void tovinPrefs::cmbScrollWheelDirection_Click()
 {
     m_ctx.trap(tail("cmbScrollWheelDirection_Click"), [&] {
         enableSave();
-        if (cwTovin* f = face())
-            f->setZoomDirection(cmbScrollWheelDirection->currentText());
+        m_widget.setZoomDirection(cmbScrollWheelDirection->currentText());
     });
 }
 
@@ -752,8 +653,7 @@ void tovinPrefs::chkPreventDragging_Click()
     m_ctx.trap(procedure, [&] { enableSave(); });
     const bool locked = chkPreventDragging->checkState() != Qt::Unchecked;
     m_ctx.trap(procedure, [&] {
-        if (cwTovin* f = face())
-            f->setLocked(locked);
+        m_widget.setLocked(locked);
         m_ctx.g.settings.preventDragging = onOff(locked);
     });
     m_ctx.trap(procedure, [&] {
@@ -774,14 +674,10 @@ void tovinPrefs::chkPreventDragging_Click()
 void tovinPrefs::chkWidgetHidden_Click()
 {
     m_ctx.trap(tail("chkWidgetHidden_Click"), [&] {
-        cwTovin* f = face();
-        platform::Timer* reveal = m_windows.frmTimer ? m_windows.frmTimer->revealWidgetTimer.get() : nullptr;
-        if (f && reveal) {
-            if (chkWidgetHidden->checkState() != Qt::Unchecked)
-                hideWidget(m_ctx, *f, *reveal);
-            else
-                showWidget(m_ctx, *f, *reveal);
-        }
+        if (chkWidgetHidden->checkState() != Qt::Unchecked)
+            m_widget.hideForAWhile();
+        else
+            m_widget.reveal();
         enableSave();
     });
 }
@@ -793,8 +689,7 @@ void tovinPrefs::cmbAspectHidden_Click()
         const QString& aspect = m_ctx.g.gblAspectRatio;
         const bool hidden = (index == 1 && aspect == QLatin1String("portrait"))
             || (index == 2 && aspect == QLatin1String("landscape"));
-        if (cwTovin* f = face())
-            f->setHidden(hidden);
+        m_widget.setHidden(hidden);
         enableSave();
     });
 }
@@ -875,64 +770,52 @@ void tovinPrefs::popupMenu()
 void tovinPrefs::btnSave_Click()
 {
     m_ctx.trap(tail("btnSave_Click"), [&] {
-        SettingsRecord& s = m_ctx.g.settings;
-        // A check box's value as the settings keep it: 0 unchecked, 1 checked, 2 greyed.
-        auto check = [](QCheckBox* box) {
-            switch (box->checkState()) {
-            case Qt::Checked:
-                return QStringLiteral("1");
-            case Qt::PartiallyChecked:
-                return QStringLiteral("2");
-            default:
-                return QStringLiteral("0");
-            }
-        };
-        auto index = [](QComboBox* list) { return QString::number(list->currentIndex()); };
-        s.enableTooltips = check(chkEnableTooltips);
-        s.enableBalloonTooltips = check(chkEnableBalloonTooltips);
-        s.showTaskbar = check(chkShowTaskbar);
-        s.gaugeSize = QString::number(sliGaugeSize->value());
-        s.scrollWheelDirection = index(cmbScrollWheelDirection);
-        s.gaugeFunctions = check(chkGaugeFunctions);
-        s.startup = check(chkGenStartup);
-        s.enableSounds = check(chkEnableSounds);
-        s.debug = index(cmbDebug);
-        s.dblClickCommand = txtDblClickCommand->text();
-        s.openFile = txtOpenFile->text();
-        s.defaultEditor = txtDefaultEditor->text();
-        s.aspectHidden = index(cmbAspectHidden);
-        s.widgetPosition = index(cmbWidgetPosition);
-        s.widgetLandscape = index(cmbWidgetLandscape);
-        s.widgetPortrait = index(cmbWidgetPortrait);
-        s.landscapeHoffset = txtLandscapeHoffset->text();
-        s.landscapeYoffset = txtLandscapeVoffset->text();
-        s.portraitHoffset = txtPortraitHoffset->text();
-        s.portraitYoffset = txtPortraitYoffset->text();
-        s.prefsFont = txtPrefsFont->text();
-        s.prefsFontSize = txtPrefsFontSize->text();
-        s.windowLevel = index(cmbWindowLevel);
-        s.preventDragging = check(chkPreventDragging);
-        s.opacity = QString::number(sliOpacity->value());
-        s.widgetHidden = check(chkWidgetHidden);
-        s.hidingTime = index(cmbHidingTime);
-        s.ignoreMouse = check(chkIgnoreMouse);
-
+        copyControlsToSettings();
+        const SettingsRecord& s = m_ctx.g.settings;
         m_ctx.services.autostart.setLaunchAtStartup(s.startup == QLatin1String("1"), m_ctx.services.programPath);
-
-        if (support::fFExists(m_ctx.g.gblSettingsFile)) {
-            for (SettingField field : saveOrder())
-                m_ctx.write(field);
-            // The offsets typed into the position fields last beyond this run too.
-            for (SettingField field : { &SettingsRecord::landscapeHoffset, &SettingsRecord::landscapeYoffset,
-                     &SettingsRecord::portraitHoffset, &SettingsRecord::portraitYoffset })
-                m_ctx.write(field);
-        }
+        // A file that could not be written is reported, and Save stays enabled to try again;
+        // the widget takes the settings either way.
+        const bool written = writeSavedKeys();
         setPrefsTooltips();
         if (m_adjustMainControls)
             m_adjustMainControls();
         SetFocus();
-        btnSave->setEnabled(false);
+        btnSave->setEnabled(!written);
     });
+}
+
+void tovinPrefs::copyControlsToSettings()
+{
+    SettingsRecord& s = m_ctx.g.settings;
+    for (const Binding& row : m_bindings) {
+        if (!row.control || row.rejected || (row.keepsStored && row.keepsStored()))
+            continue;
+        s.*row.field = binding::value(row);
+    }
+}
+
+bool tovinPrefs::writeSavedKeys()
+{
+    if (!support::fFExists(m_ctx.g.gblSettingsFile))
+        return true;
+    // The keys of the save order, then the bound settings outside it (the four position
+    // offsets), all in one locked pass: another copy reads all of them or none.
+    const SettingsRecord& s = m_ctx.g.settings;
+    QList<platform::PrivateProfile::KeyValue> values;
+    const auto order = saveOrder();
+    for (SettingField field : order)
+        values.append({ settingKey(field), s.*field });
+    for (const Binding& row : m_bindings)
+        if (row.field && std::find(order.begin(), order.end(), row.field) == order.end())
+            values.append({ settingKey(row.field), s.*row.field });
+    const std::optional<QString> failure = m_ctx.writeKeys(values);
+    if (!failure)
+        return true;
+    m_ctx.services.messageBoxes.show({ QStringLiteral("The settings could not be saved to %1: %2.\n\n"
+                                                      "Your changes are still in this window; Save tries again.")
+                                           .arg(m_ctx.g.gblSettingsFile, *failure),
+        QStringLiteral("Ambrel"), platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
+    return false;
 }
 
 void tovinPrefs::btnCancel_Click()
@@ -982,6 +865,10 @@ void tovinPrefs::positionPrefsFramesButtons()
         }
         placeButtonRow(tab(QStringLiteral("general"))->frame);
         coverScrollBar();
+        // The fixed width from the start, so the window neither narrows at its first tab
+        // switch nor measures short when it is placed beside the widget.
+        if (!m_prefsResizingEnabled)
+            snapWidth();
     });
 }
 
@@ -999,7 +886,8 @@ void tovinPrefs::coverScrollBar()
 
 void tovinPrefs::placeButtonRow(const QWidget* frame)
 {
-    const int top = frame->y() + frame->height() + toPixelsY(150);
+    // The gap under the frame grows with the rest of the window while corner resizing is on.
+    const int top = frame->y() + frame->height() + qRound(toPixelsY(150) * resizeFactorY());
     const QGroupBox* window = tab(QStringLiteral("window"))->frame;
     btnCancel->move(window->x() + window->width() - btnCancel->width(), top);
     btnSave->move(btnCancel->x() - btnSave->width() - toPixelsX(50), top);
@@ -1040,6 +928,9 @@ void tovinPrefs::picButtonMouseUpEvent(Tab& t)
             const double frame = toTwipsY(m_form->frameGeometry().height() - m_form->height());
             m_prefsFormHeight = static_cast<int>(std::nearbyint(inner + frame));
             setHeight(m_prefsFormHeight);
+            // A taller tab never puts the buttons below the screen.
+            if (m_form->isVisible())
+                keepOnScreen();
         }
         const bool about = t.key == QLatin1String("about");
         lblAsterix->setVisible(!about);
@@ -1069,6 +960,16 @@ void tovinPrefs::loadPrefsAboutText()
     });
 }
 
+void tovinPrefs::snapWidth()
+{
+    // The width is fixed; a few twips of rounding either way are let be.
+    const double width = Width();
+    if (width > kWindowWidth)
+        setWidth(kWindowWidth);
+    if (Width() < kWindowWidth - 5)
+        setWidth(kWindowWidth);
+}
+
 void tovinPrefs::Form_Resize()
 {
     if (m_resizing || !m_form)
@@ -1084,12 +985,7 @@ void tovinPrefs::Form_Resize()
             loadHigherResImages();
             return;
         }
-        // The width is fixed; a few twips of rounding either way are let be.
-        const double width = Width();
-        if (width > kWindowWidth)
-            setWidth(kWindowWidth);
-        if (Width() < kWindowWidth - 5)
-            setWidth(kWindowWidth);
+        snapWidth();
         if (m_prefsFormHeight != 0)
             setHeight(m_prefsFormHeight);
     });
@@ -1126,26 +1022,48 @@ void tovinPrefs::setWindowState(int state)
                                               : Qt::WindowNoState);
 }
 
+// The window's place is the top-left corner of its inside, below the title bar: the point
+// a new window is put at before the window manager frames it, so the place stored is the
+// place restored, and a window closed and opened again stays where it was.
 double tovinPrefs::Left() const
 {
-    return m_form ? toTwipsX(m_form->x()) : 0;
+    return m_form ? toTwipsX(m_form->geometry().x()) : 0;
 }
 
 double tovinPrefs::Top() const
 {
-    return m_form ? toTwipsY(m_form->y()) : 0;
+    return m_form ? toTwipsY(m_form->geometry().y()) : 0;
 }
 
 void tovinPrefs::setLeft(double twips)
 {
     if (m_form)
-        m_form->move(toPixelsX(twips), m_form->y());
+        moveInside(QPoint(toPixelsX(twips), m_form->geometry().y()));
 }
 
 void tovinPrefs::setTop(double twips)
 {
     if (m_form)
-        m_form->move(m_form->x(), toPixelsY(twips));
+        moveInside(QPoint(m_form->geometry().x(), toPixelsY(twips)));
+}
+
+void tovinPrefs::moveInside(QPoint topLeft)
+{
+    // A place far beyond any screen stays a place X can take.
+    topLeft.setX(std::clamp(topLeft.x(), -kFarAway, kFarAway));
+    topLeft.setY(std::clamp(topLeft.y(), -kFarAway, kFarAway));
+    // setGeometry, unlike move, places the inside rather than the frame.
+    m_form->setGeometry(QRect(topLeft, m_form->size()));
+}
+
+void tovinPrefs::keepOnScreen()
+{
+    if (!m_form)
+        return;
+    const QRect frame = m_form->frameGeometry();
+    const QRect placed = keptOnScreen(frame, m_ctx.services.display.screenGeometries());
+    if (placed.topLeft() != frame.topLeft())
+        moveInside(m_form->geometry().topLeft() + (placed.topLeft() - frame.topLeft()));
 }
 
 double tovinPrefs::Width() const
@@ -1178,7 +1096,21 @@ void tovinPrefs::Show()
 {
     if (!m_form)
         return;
+    keepOnScreen();
     m_form->show();
+    // The window manager's frame is known only once the window is on the screen: at its
+    // first appearance, a frame that pushes an edge off the screen brings it back once.
+    m_placeWhenFramed = true;
+    if (QWindow* handle = m_form->windowHandle(); handle && !m_framedHooked) {
+        m_framedHooked = true;
+        m_hooks->on(handle, QEvent::Expose, [this](QEvent*) {
+            if (m_placeWhenFramed && m_form && m_form->isVisible()) {
+                m_placeWhenFramed = false;
+                keepOnScreen();
+            }
+            return false;
+        });
+    }
     m_form->raise();
 }
 

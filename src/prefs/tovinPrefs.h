@@ -1,8 +1,11 @@
 #pragma once
 
+#include "commands/LiveWidget.h"
 #include "commands/PrefsWindow.h"
+#include "prefs/Binding.h"
 #include "state/SettingsRecord.h"
 
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -36,10 +39,8 @@ namespace ambrel {
 
 class Context;
 class EventHooks;
-class cwTovin;
 class Lifecycle;
 class PrefsForm;
-struct Windows;
 
 // The preferences window: eight tabs that edit every setting. Starred controls act on the
 // live widget at once; Save copies the others into the settings, writes the file and
@@ -47,7 +48,10 @@ struct Windows;
 // Places and sizes are in twips.
 class tovinPrefs final : public PrefsWindow {
 public:
-    tovinPrefs(Context& ctx, Windows& windows, Lifecycle& lifecycle, std::function<void()> adjustMainControls);
+    // The window acts on the live widget and follows the menu's links only through the two
+    // seams; the lifecycle actions load, unload and place it.
+    tovinPrefs(Context& ctx, LiveWidget& widget, MenuLinks& links, Lifecycle& lifecycle,
+        std::function<void()> adjustMainControls);
     ~tovinPrefs() override;
 
     // PrefsWindow
@@ -85,6 +89,8 @@ public:
     void showLastTab();
     void loadPrefsAboutText();
     void setPrefsTooltips();
+    // The tooltips of the setting-bearing controls and the About buttons; empty when off.
+    void setControlTooltips(bool on);
     void adjustPrefsTheme();
     void DestroyToolTip();
 
@@ -223,8 +229,22 @@ private:
     void buildWindow();
     void buildTabStrip();
     void buildPages();
+    void buildGeneralPage();
+    void buildConfigPage();
+    void buildFontsPage();
+    void buildSoundsPage();
+    void buildPositionPage();
+    void buildDevelopmentPage();
+    void buildWindowPage();
+    void buildAboutPage();
     void buildButtonsAndMenu();
+    void bindControls();
     void connectHandlers();
+    void connectBindings();
+    void connectTabStrip();
+    void connectAboutAndLink();
+    void copyControlsToSettings();
+    bool writeSavedKeys();
     void resetControlsToDesign();
     void releaseWindows();
 
@@ -245,18 +265,22 @@ private:
     void lblGitHub_DblClick();
 
     void Form_Resize();
+    void snapWidth();
     void popupMenu();
-    cwTovin* face() const;
     void fillPositionFields(bool withTooltips);
     void applyFormFont();
     void coverScrollBar();
     void setIconImages(const QString& shade);
     void hookBalloons();
-    void setCheck(QCheckBox* box, double value);
-    void setIndex(QComboBox* list, double value);
-    void setSlider(QSlider* slider, double value);
     void clearBorderStyle();
     void placeButtonRow(const QWidget* frame);
+    // Puts the window's inside at this point of the desktop, in pixels.
+    void moveInside(QPoint topLeft);
+    // Brings the window wholly onto the screen that holds most of it.
+    void keepOnScreen();
+    // The corner resizing's height factor against the layout recorded when it was switched
+    // on; 1 while it is off.
+    double resizeFactorY() const;
 
     int toPixelsX(double twips) const;
     int toPixelsY(double twips) const;
@@ -264,7 +288,8 @@ private:
     double toTwipsY(double pixels) const;
 
     Context& m_ctx;
-    Windows& m_windows;
+    LiveWidget& m_widget;
+    MenuLinks& m_links;
     Lifecycle& m_lifecycle;
     std::function<void()> m_adjustMainControls;
     std::unique_ptr<PrefsForm> m_form;
@@ -279,8 +304,15 @@ private:
     bool m_prefsResizingEnabled = false;
     int m_prefsFormHeight = 0;
     int m_iconImageSize = 600;
-    // Set while the controls are filled from the settings, so a failure names its step.
-    int m_line = 0;
+    // The setting-bearing controls, in the load's order.
+    std::vector<Binding> m_bindings;
+    // Set while the controls are filled from the settings.
+    bool m_filling = false;
+    // A rejected stored value has been reported.
+    bool m_rejectionReported = false;
+    // The window's first appearance on the screen is watched for its frame.
+    bool m_framedHooked = false;
+    bool m_placeWhenFramed = false;
     bool m_resizing = false;
     std::vector<ControlPosition> m_controlPositions;
     double m_savedScaleWidth = 0;

@@ -22,10 +22,15 @@ void Context::sPutINISetting(
         [&] { platform::PrivateProfile::write(section, key, value, file); });
 }
 
-void Context::writeKeys(const QList<platform::PrivateProfile::KeyValue>& values)
+std::optional<QString> Context::writeKeys(const QList<platform::PrivateProfile::KeyValue>& values)
 {
-    trap(QStringLiteral("sPutINISetting of module module1"),
-        [&] { platform::PrivateProfile::writeMany(g.gblSettingsSection, values, g.gblSettingsFile); });
+    std::optional<QString> failure;
+    trap(QStringLiteral("sPutINISetting of module module1"), [&] {
+        QString reason;
+        if (!platform::PrivateProfile::writeMany(g.gblSettingsSection, values, g.gblSettingsFile, &reason))
+            failure = reason;
+    });
+    return failure;
 }
 
 bool Context::storeIfUnchanged(const QList<std::pair<SettingField, QString>>& values)

@@ -66,8 +66,9 @@ public:
     {
         sPutINISetting(g.gblSettingsSection, key, value, g.gblSettingsFile);
     }
-    // Writes several keys in one locked pass, in their order.
-    void writeKeys(const QList<platform::PrivateProfile::KeyValue>& values);
+    // Writes several keys in one locked pass, in their order: all of them or none. Gives
+    // why the file could not be written, or nothing when it was.
+    std::optional<QString> writeKeys(const QList<platform::PrivateProfile::KeyValue>& values);
 
     // A setting as the file holds it now, whatever the record says.
     QString readStored(SettingField field) { return readKey(settingKey(field)); }

@@ -11,7 +11,8 @@ namespace support {
 QString fGetDirectory(const QString& path)
 {
     const qsizetype last = path.lastIndexOf(QLatin1Char('/'));
-    return last < 0 ? QString() : path.left(last);
+    // A file right under the root lies in "/", not in "".
+    return last < 0 ? QString() : last == 0 ? QStringLiteral("/") : path.left(last);
 }
 
 void LoadFileToTB(QPlainTextEdit& box, const QString& fileName, bool append)

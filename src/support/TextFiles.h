@@ -11,7 +11,7 @@ class FileDialogs;
 namespace support {
 
 // The text before the last "/" of a path: a file's folder without its closing separator;
-// "" for a name without a folder.
+// "/" for a file right under the root; "" for a name without a folder.
 QString fGetDirectory(const QString& path);
 
 // The largest text file the program reads.

@@ -58,6 +58,26 @@ owned() {
         org.freedesktop.DBus.NameHasOwner string:io.github.ambrel_widgets.Ambrel | grep -q "boolean true"
 }
 
+# Under a window manager: a window's inside (below its title bar) as X Y WIDTH HEIGHT, and
+# the frame's extents as LEFT RIGHT TOP BOTTOM. (xdotool getwindowgeometry adds the frame's
+# offset once more under openbox.)
+inside() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'; }
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# Whether two "X Y ..." places lie within 2 pixels of each other.
+near() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, p); split(b, q); d1 = p[1] - q[1]; d2 = p[2] - q[2];
+    exit !(d1 <= 2 && d1 >= -2 && d2 <= 2 && d2 >= -2) }'; }
+close_prefs() {
+    xdotool windowactivate --sync "$prefs" key alt+c
+    wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Alt+C did not close"
+}
+# Whether the preferences window, frame and all, lies wholly on the 1920 x 1080 screen.
+prefs_on_screen() {
+    read -r px py pw ph <<<"$(inside "$prefs")"
+    read -r el er et eb <<<"$(extents "$prefs")"
+    [ $((px - el)) -ge 0 ] && [ $((py - et)) -ge 0 ] && [ $((px + pw + er)) -le 1920 ] && [ $((py + ph + eb)) -le 1080 ]
+}
+
 # The face centre at the default size (zoom 0.25) of a window at (200, 150).
 cx=275 cy=228
 
@@ -313,6 +333,61 @@ prefs)
     xdotool key alt+c
     wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Alt+C did not close"
     kill -0 "$pid" || fail "the widget ended"
+    ;;
+prefs-stays)
+    # Under openbox the preferences window opens where it was closed, round after round and
+    # after a restart, and after corner resizing is switched off; every title reads as given.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    open_prefs
+    first=$(inside "$prefs")
+    for round in 1 2 3; do
+        close_prefs
+        open_prefs
+        near "$(inside "$prefs")" "$first" || fail "round $round: the window moved from $first to $(inside "$prefs")"
+    done
+    for title in "Ambrel Preferences" "tovin Widget"; do
+        window=$(xdotool search --onlyvisible --name "^$title" | head -n 1)
+        name=$(xprop -id "$window" _NET_WM_NAME | sed 's/.*= "//; s/"$//')
+        [ "$name" = "$title" ] || fail "the title reads \"$name\", not \"$title\""
+    done
+    close_prefs
+    kill -TERM "$pid"
+    wait "$pid" || fail "the widget did not end cleanly"
+    start_widget
+    open_prefs
+    near "$(inside "$prefs")" "$first" || fail "after a restart the window moved from $first to $(inside "$prefs")"
+    # The About tab, corner resizing on, then off: the window loads again where it was.
+    read -r px py pw ph <<<"$(inside "$prefs")"
+    xdotool mousemove $((px + 550)) $((py + 34)) sleep 0.2 click 1
+    sleep 0.5
+    read -r px py pw ph <<<"$(inside "$prefs")"
+    before="$px $py"
+    xdotool mousemove $((px + 260)) $((py + ph - 18)) sleep 0.2 click 1 sleep 0.5 click 1
+    sleep 1
+    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1)
+    near "$(inside "$prefs")" "$before" || fail "switching corner resizing off moved the window from $before to $(inside "$prefs")"
+    ;;
+prefs-off-screen)
+    # A place stored for a screen that is gone opens the window wholly on this one, and a
+    # taller tab keeps Save and Close on the screen.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    printf 'formXPos=40000\nformYPos=20000\n' >>"$settings"
+    start_widget
+    open_prefs
+    prefs_on_screen || fail "the window lies at $(inside "$prefs") beyond the screen"
+    close_prefs
+    [ "$(key formXPos)" -lt 28800 ] && [ "$(key formYPos)" -lt 16200 ] ||
+        fail "stored off the screen again: $(key formXPos), $(key formYPos)"
+    sed -i 's/^formYPos=.*/formYPos=9000/; s/^formXPos=.*/formXPos=3000/' "$settings"
+    open_prefs
+    read -r px py pw ph <<<"$(inside "$prefs")"
+    xdotool mousemove $((px + 550)) $((py + 34)) sleep 0.2 click 1
+    wait_for 5 '[ "$(key lastSelectedTab)" = "about" ]' || fail "the About tab did not open"
+    sleep 0.5
+    prefs_on_screen || fail "the About tab put the window at $(inside "$prefs"), beyond the screen"
     ;;
 hidpi)
     # At a pixel ratio of 2 the face is drawn from its large picture: its detail is finer

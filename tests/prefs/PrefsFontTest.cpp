@@ -1,6 +1,7 @@
 #include "prefs/tovinPrefs.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,23 @@ TEST_F(PrefsFont, CancelChangesNoControlButStillStoresTheKeysAndEnablesSave)
     EXPECT_EQ(fileKey("prefsFontItalics"), "True");
     // A new colour key is spelt as the font button always has.
     EXPECT_TRUE(settingsBytes().contains("\nPrefsFontColour=0\n")) << settingsBytes().constData();
+}
+
+TEST_F(PrefsFont, DisabledControlsKeepTheirGreyedText)
+{
+    tovinPrefs* prefs = startWith("debug=0\nprefsFontColour=0\n");
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_FALSE(prefs->txtDefaultEditor->isEnabled());
+    ASSERT_FALSE(prefs->lblDefaultEditor->isEnabled());
+    const QColor greyText = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor greyLabel = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    prefs->changeFormFont(QStringLiteral("DejaVu Sans"), 10, false, QColor(0, 0, 0));
+    EXPECT_EQ(prefs->txtDefaultEditor->palette().color(QPalette::Disabled, QPalette::Text), greyText);
+    EXPECT_EQ(prefs->lblDefaultEditor->palette().color(QPalette::Disabled, QPalette::WindowText), greyLabel);
+    EXPECT_NE(greyLabel, QColor(0, 0, 0));
+    // The enabled look takes the chosen colour, whether the window is active or not.
+    for (const auto group : { QPalette::Active, QPalette::Inactive })
+        EXPECT_EQ(prefs->lblAsterix->palette().color(group, QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(PrefsFont, EmptyNameAndSizeChangeOnlyItalicAndColour)

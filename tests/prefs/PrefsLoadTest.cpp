@@ -178,17 +178,16 @@ QString lineError(int line)
         .arg(line);
 }
 
-TEST_F(PrefsLoad, ControlsTakeTheStoredSettingsAndAFailureLeavesTheRestAsDesigned)
+TEST_F(PrefsLoad, ControlsTakeTheStoredSettingsAndARejectedValueCostsNothingElse)
 {
     struct Case {
         const char* name;
         QByteArray stored;
-        bool fromDesign; // the expected state starts from the design state, not the defaults'
         Controls changes;
         QStringList messages;
     };
     const Case cases[] = {
-        { "no settings", "", false, {}, {} },
+        { "no settings", "", {}, {} },
         { "every setting",
             "gaugeFunctions=0\nstartup=0\ngaugeSize=150\nscrollWheelDirection=0\nenableTooltips=0\n"
             "enableBalloonTooltips=0\nshowTaskbar=1\nenableSounds=0\ndebug=1\ndblClickCommand=gedit notes.txt\n"
@@ -196,7 +195,6 @@ TEST_F(PrefsLoad, ControlsTakeTheStoredSettingsAndAFailureLeavesTheRestAsDesigne
             "prefsFontSize=10\naspectHidden=1\nwidgetPosition=0\nwidgetLandscape=1\nwidgetPortrait=1\n"
             "landscapeHoffset=10\nlandscapeYoffset=20\nportraitHoffset=30\nportraitYoffset=40\nwindowLevel=2\n"
             "ignoreMouse=1\npreventDragging=0\nopacity=55\nwidgetHidden=1\nhidingTime=5\n",
-            false,
             {
                 { "chkGaugeFunctions", "0" },
                 { "chkGenStartup", "0" },
@@ -229,30 +227,30 @@ TEST_F(PrefsLoad, ControlsTakeTheStoredSettingsAndAFailureLeavesTheRestAsDesigne
             {} },
         // Numbers are read as the settings read them: the leading number, to the nearest whole.
         { "lenient numbers", "gaugeSize=60px\nopacity= 55.4\nwindowLevel=0.2\nenableSounds=0.4\nhidingTime=2.4\n",
-            false,
             { { "sliGaugeSize", "60" }, { "sliOpacity", "55" }, { "cmbWindowLevel", "0" }, { "chkEnableSounds", "0" },
                 { "cmbHidingTime", "2" } },
             {} },
-        { "hiding time beyond the list", "hidingTime=7\n", false, { { "cmbHidingTime", "-1" } }, { lineError(17) } },
-        // The size comes second: only the two check boxes before it take their settings.
-        { "size beyond the slider", "gaugeSize=500\nstartup=0\n", true, { { "chkGaugeFunctions", "1" } },
-            { lineError(2) } },
-        { "size below the slider", "gaugeSize=4\n", true, { { "chkGaugeFunctions", "1" }, { "chkGenStartup", "1" } },
-            { lineError(2) } },
-        { "debug beyond the list", "debug=2\n", true,
-            { { "chkGaugeFunctions", "1" }, { "chkGenStartup", "1" }, { "sliGaugeSize", "25" },
-                { "cmbScrollWheelDirection", "1" }, { "chkEnableTooltips", "1" }, { "chkEnableBalloonTooltips", "1" },
-                { "chkEnableSounds", "1" } },
-            { lineError(5) } },
-        // Only the hidden box and the hiding time come after the opacity.
-        { "opacity below the slider", "opacity=10\n", false,
-            { { "sliOpacity", "100" }, { "chkWidgetHidden", "0" }, { "cmbHidingTime", "-1" } }, { lineError(15) } },
+        // A rejected value leaves its own control as designed, is reported once, by its
+        // line, and every other control still takes its setting.
+        { "hiding time beyond the list (the last step)", "hidingTime=7\n", { { "cmbHidingTime", "-1" } },
+            { lineError(17) } },
+        { "size beyond the slider", "gaugeSize=500\nstartup=0\n",
+            { { "sliGaugeSize", "100" }, { "chkGenStartup", "0" } }, { lineError(2) } },
+        { "size below the slider", "gaugeSize=4\n", { { "sliGaugeSize", "100" } }, { lineError(2) } },
+        { "wheel direction beyond the list (an early step)", "scrollWheelDirection=5\nopacity=70\ndebug=1\n",
+            { { "cmbScrollWheelDirection", "-1" }, { "sliOpacity", "70" }, { "cmbDebug", "1" },
+                { "txtDefaultEditor", "" } },
+            { lineError(3) } },
+        { "debug beyond the list", "debug=2\n", { { "cmbDebug", "-1" } }, { lineError(5) } },
+        { "opacity below the slider", "opacity=10\n", { { "sliOpacity", "100" } }, { lineError(15) } },
+        { "two rejected values: one message, the first line", "scrollWheelDirection=5\nhidingTime=7\n",
+            { { "cmbScrollWheelDirection", "-1" }, { "cmbHidingTime", "-1" } }, { lineError(3) } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tovinPrefs* prefs = startWith(c.stored);
         ASSERT_NE(prefs, nullptr);
-        Controls expected = c.fromDesign ? designState() : defaultState();
+        Controls expected = defaultState();
         for (const auto& [name, value] : c.changes)
             expected[name] = value;
         Controls actual = controlsOf(*prefs);

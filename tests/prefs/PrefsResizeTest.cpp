@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace testsupport;
@@ -52,9 +53,10 @@ TEST_F(PrefsResize, EveryControlFollowsTheRecordedLayoutInTheDesignProportion)
     const QRect scaled = prefs->tab(QStringLiteral("position"))->picture->geometry();
     EXPECT_EQ(scaled.width(), scaled.height());
     EXPECT_NEAR(scaled.width(), picture.width() * x, 1);
-    // The current font size shows the factor applied to the box's own scaled font.
-    EXPECT_NEAR(prefs->txtPrefsFontCurrentSize->text().toDouble(),
-        y * prefs->txtPrefsFontCurrentSize->font().pointSizeF(), 0.01);
+    // The current font size is the size the text now has.
+    EXPECT_NEAR(
+        prefs->txtPrefsFontCurrentSize->text().toDouble(), prefs->txtPrefsFontCurrentSize->font().pointSizeF(), 0.01);
+    EXPECT_NEAR(prefs->txtPrefsFontCurrentSize->text().toDouble(), font * y, 0.05);
 
     // The same size again gives the same layout, whatever came between.
     const QRect atOnePointTwo = prefs->btnHelp->geometry();
@@ -84,6 +86,33 @@ TEST_F(PrefsResize, SwitchedOffTheWindowLoadsAgainInItsFixedLayoutOnTheAboutTab)
     EXPECT_TRUE(again->tab(QStringLiteral("about"))->frame->isVisible());
     EXPECT_TRUE(again->chkEnableResizing->isVisible());
     EXPECT_FALSE(again->lblAsterix->isVisible());
+    EXPECT_EQ(again->chkEnableResizing->text(), "Enable Corner Resizing");
+}
+
+TEST_F(PrefsResize, ScrollBarCoverAndButtonGapFollowTheScale)
+{
+    for (const double scale : { 1.5, 2.0 }) {
+        SCOPED_TRACE(scale);
+        tovinPrefs* prefs = startResizable();
+        ASSERT_NE(prefs, nullptr);
+        QWidget* window = prefs->window();
+        const QGroupBox* about = prefs->tab(QStringLiteral("about"))->frame;
+        const int gap = prefs->btnHelp->y() - (about->y() + about->height());
+        window->resize(window->width(), qRound(window->height() * scale));
+        // The cover lies over the text's right edge, where its scroll bar is.
+        const QRect text = prefs->txtAboutText->geometry();
+        const QRect cover = prefs->fraScrollbarCover->geometry();
+        EXPECT_EQ(cover.right(), text.right() - 1);
+        EXPECT_LE(cover.width(), text.width() / 4);
+        // A tab switch keeps the button row where the scaling put it.
+        const QPoint help = prefs->btnHelp->pos();
+        clickPrefsTab("about");
+        const int scaledGap = prefs->btnHelp->y() - (about->y() + about->height());
+        EXPECT_NEAR(scaledGap, gap * scale, 2);
+        EXPECT_NEAR(prefs->btnHelp->y(), help.y(), 1);
+        program.reset();
+        processEvents();
+    }
 }
 
 } // namespace

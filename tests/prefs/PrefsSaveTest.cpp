@@ -203,6 +203,94 @@ TEST_F(PrefsSave, WithoutTheFileNothingIsWrittenButTheWidgetTakesTheSettings)
     EXPECT_FALSE(prefs->btnSave->isEnabled());
 }
 
+TEST_F(PrefsSave, AFileThatCannotBeWrittenIsReportedKeepsEveryKeyAndLeavesSaveEnabled)
+{
+    startWith("gaugeSize=25\n");
+    ASSERT_NE(prefs, nullptr);
+    // Comments up to just below the file's size limit: the first keys of a Save replace
+    // values of the same length, the later ones would grow the file past the limit.
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const qint64 room = 1024 * 1024 - file.size() - 40;
+    file.write(QByteArray(room - 1, ';') + '\n');
+    file.close();
+    const QByteArray before = settingsBytes();
+    prefs->sliGaugeSize->setValue(60);
+    prefs->chkEnableTooltips->setChecked(false);
+    boxes.shown.clear();
+
+    prefs->btnSave_Click();
+    EXPECT_EQ(settingsBytes(), before); // no key at all, not the first few
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Ambrel");
+    EXPECT_TRUE(boxes.shown[0].text.contains(settingsFile())) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("larger than 1 MiB")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    // The widget takes the settings all the same.
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.6);
+}
+
+TEST_F(PrefsSave, RejectedValueIsKeptAsStoredAndCostsNoOtherSetting)
+{
+    struct Case {
+        const char* name;
+        QByteArray rejected; // the key line the window cannot show
+    };
+    const Case cases[] = {
+        { "an early step", "scrollWheelDirection=5" },
+        { "the last step", "hidingTime=7" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith(c.rejected
+            + "\ndebug=1\ndblClickCommand=gedit notes.txt\nopenFile=/home/amber/a.txt\n"
+              "defaultEditor=/src/ambrel/CMakeLists.txt\nprefsFont=DejaVu Sans\nwidgetLandscape=1\nopacity=70\n");
+        ASSERT_NE(prefs, nullptr);
+        prefs->chkEnableSounds->setChecked(false);
+        prefs->btnSave_Click();
+        const QString line = QString::fromLatin1(c.rejected);
+        EXPECT_EQ(fileKey(line.section('=', 0, 0)), line.section('=', 1));
+        const std::pair<const char*, const char*> kept[] = {
+            { "dblClickCommand", "gedit notes.txt" },
+            { "openFile", "/home/amber/a.txt" },
+            { "defaultEditor", "/src/ambrel/CMakeLists.txt" },
+            { "prefsFont", "DejaVu Sans" },
+            { "widgetLandscape", "1" },
+            { "opacity", "70" },
+            { "enableSounds", "0" },
+        };
+        for (const auto& [name, value] : kept)
+            EXPECT_EQ(fileKey(QString::fromLatin1(name)), QString::fromUtf8(value)) << name;
+        program.reset();
+        processEvents();
+    }
+}
+
+TEST_F(PrefsSave, UserChoiceReplacesARejectedValue)
+{
+    startWith("scrollWheelDirection=5\n");
+    ASSERT_NE(prefs, nullptr);
+    prefs->cmbScrollWheelDirection->setCurrentIndex(0);
+    prefs->btnSave_Click();
+    EXPECT_EQ(fileKey("scrollWheelDirection"), "0");
+}
+
+TEST_F(PrefsSave, DebugOffKeepsTheStoredEditorPath)
+{
+    startWith("debug=0\ndefaultEditor=/src/ambrel/CMakeLists.txt\n");
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_EQ(prefs->txtDefaultEditor->text(), tovinPrefs::exampleEditorPath());
+    prefs->btnSave_Click();
+    EXPECT_EQ(fileKey("defaultEditor"), "/src/ambrel/CMakeLists.txt");
+    EXPECT_EQ(settings().defaultEditor, "/src/ambrel/CMakeLists.txt");
+    // Switching debug on shows the path, which Save stores as the box then holds it.
+    prefs->cmbDebug->setCurrentIndex(1);
+    EXPECT_EQ(prefs->txtDefaultEditor->text(), "/src/ambrel/CMakeLists.txt");
+    prefs->txtDefaultEditor->setText("/src/other/CMakeLists.txt");
+    prefs->btnSave_Click();
+    EXPECT_EQ(fileKey("defaultEditor"), "/src/other/CMakeLists.txt");
+}
+
 TEST_F(PrefsSave, CloseKeepsTheNewSizeOnTheWidgetButNotInTheSettings)
 {
     startWith("gaugeSize=25\n");

@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -55,6 +56,27 @@ TEST_F(PrefsVisibility, LoadedHiddenThenShownThenMinimised)
     program->lifecycle().makeProgramPreferencesAvailable();
     EXPECT_EQ(prefs->WindowState(), tovinPrefs::Normal);
     EXPECT_TRUE(prefs->IsVisible());
+}
+
+TEST_F(PrefsVisibility, MinimisedWindowComesBackWithWhatTheUserTyped)
+{
+    program.reset();
+    processEvents();
+    writeSettings("firstTimeRun=false\nhidingTime=7\n");
+    start();
+    tovinPrefs* prefs = showPrefs();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(boxes.shown.size(), 1u); // the rejected hiding time, at the start's load
+    prefs->txtDblClickCommand->setText(QStringLiteral("gedit notes.txt"));
+    prefs->btnSave->setEnabled(true);
+
+    prefs->setWindowState(tovinPrefs::Minimized);
+    menu().mnuProgramPreferences->trigger();
+    EXPECT_EQ(prefsWindow(), prefs);
+    EXPECT_TRUE(prefs->IsVisible());
+    EXPECT_EQ(prefs->txtDblClickCommand->text(), "gedit notes.txt");
+    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_EQ(boxes.shown.size(), 1u); // no second report of the same value
 }
 
 TEST_F(PrefsVisibility, ClosedWindowIsGoneAndAskingDoesNotLoadItAgain)

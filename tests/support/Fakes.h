@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/LiveWidget.h"
 #include "platform/Autostart.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FileDialogs.h"
@@ -97,6 +98,46 @@ public:
     QList<QRect> screens { QRect(0, 0, 1920, 1080) };
     double dpiX = 96;
     double dpiY = 96;
+};
+
+// The live widget as the preferences window sees it: records what it was told.
+class FakeLiveWidget final : public ambrel::LiveWidget {
+public:
+    void setZoom(double z) override { zoom = z; }
+    void setZoomDirection(const QString& d) override { direction = d; }
+    void setOpacity(double o) override { opacity = o; }
+    void setLocked(bool l) override { locked = l; }
+    void setHidden(bool h) override { hidden = h; }
+    void hideForAWhile() override
+    {
+        hidden = true;
+        revealing = true;
+    }
+    void reveal() override
+    {
+        hidden = false;
+        revealing = false;
+    }
+    std::optional<QPointF> place() const override { return where; }
+
+    double zoom = 0;
+    QString direction;
+    double opacity = 0;
+    bool locked = false;
+    bool hidden = false;
+    bool revealing = false; // the reveal timer runs
+    std::optional<QPointF> where;
+};
+
+// Counts the links followed.
+class RecordingMenuLinks final : public ambrel::MenuLinks {
+public:
+    void about() override { followed.append(QStringLiteral("about")); }
+    void donate() override { followed.append(QStringLiteral("donate")); }
+    void support() override { followed.append(QStringLiteral("support")); }
+    void facebook() override { followed.append(QStringLiteral("facebook")); }
+    void latest() override { followed.append(QStringLiteral("latest")); }
+    QStringList followed;
 };
 
 // Records the start-at-login requests.

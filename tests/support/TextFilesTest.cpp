@@ -22,8 +22,8 @@ TEST(TextFiles, DirectoryIsTheTextBeforeTheLastSlash)
     const std::pair<QString, QString> cases[] = {
         { "/home/a/b.txt", "/home/a" },
         { "b.txt", "" },
-        { "/", "" },
-        { "/b.txt", "" },
+        { "/", "/" },
+        { "/b.txt", "/" },
         { "/home/a/", "/home/a" },
         { "", "" },
         { "/home/my files/b c.txt", "/home/my files" },

@@ -529,11 +529,16 @@ std::optional<Edit> cleaned(const QString& section, const QList<KeyValue>& value
 }
 
 // The one locked read-modify-replace behind every write.
-WriteResult update(const QString& file, const std::optional<Edit>& edit)
+WriteResult update(const QString& file, const std::optional<Edit>& edit, QString* reason = nullptr)
 {
-    if (!edit) {
-        warnFailure(file, QStringLiteral("the section or key name cannot be stored"));
+    const auto failed = [&](const QString& why) {
+        warnFailure(file, why);
+        if (reason)
+            *reason = why;
         return WriteResult::Failed;
+    };
+    if (!edit) {
+        return failed(QStringLiteral("the section or key name cannot be stored"));
     }
     // Removing keys from a file that does not exist has nothing to do, when nothing is
     // expected to be there.
@@ -546,14 +551,12 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit)
 
     WriteLock lock(file + QStringLiteral(".lock"));
     if (const auto failure = lock.acquire()) {
-        warnFailure(file, *failure);
-        return WriteResult::Failed;
+        return failed(*failure);
     }
 
     const Loaded loaded = load(file);
     if (!loaded.problem.isEmpty()) {
-        warnFailure(file, QStringLiteral("it ") + loaded.problem);
-        return WriteResult::Failed;
+        return failed(QStringLiteral("it ") + loaded.problem);
     }
     const QByteArray& old = loaded.bytes;
     const Document before(old);
@@ -570,12 +573,10 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit)
         updated = encodeWide(*loaded.wide, fromUtf8(updated));
     // Past the limit the file would read as absent from then on.
     if (updated.size() > PrivateProfile::MaxFileSize) {
-        warnFailure(file, QStringLiteral("it would grow larger than 1 MiB"));
-        return WriteResult::Failed;
+        return failed(QStringLiteral("it would grow larger than 1 MiB"));
     }
     if (const auto failure = replaceFile(file, updated)) {
-        warnFailure(file, *failure);
-        return WriteResult::Failed;
+        return failed(*failure);
     }
     return WriteResult::Written;
 }
@@ -617,9 +618,10 @@ bool PrivateProfile::write(
     return update(file, cleaned(section, { { key, value } }, {})) == WriteResult::Written;
 }
 
-bool PrivateProfile::writeMany(const QString& section, const QList<KeyValue>& values, const QString& file)
+bool PrivateProfile::writeMany(
+    const QString& section, const QList<KeyValue>& values, const QString& file, QString* reason)
 {
-    return update(file, cleaned(section, values, {})) == WriteResult::Written;
+    return update(file, cleaned(section, values, {}), reason) == WriteResult::Written;
 }
 
 PrivateProfile::WriteResult PrivateProfile::writeIfUnchanged(

@@ -93,8 +93,10 @@ public:
         const QString& section, const QString& key, const std::optional<QString>& value, const QString& file);
 
     // Writes several keys of one section in one locked pass, in their order: a reader sees
-    // all of them or none.
-    static bool writeMany(const QString& section, const QList<KeyValue>& values, const QString& file);
+    // all of them or none. On a failure, reason (when given) receives why, in words that
+    // follow the file's name ("it would grow larger than 1 MiB").
+    static bool writeMany(
+        const QString& section, const QList<KeyValue>& values, const QString& file, QString* reason = nullptr);
 
     // For a copy of the program that must never overwrite what another copy wrote since it
     // read: in one locked pass, writes every change if every key still holds what its change
