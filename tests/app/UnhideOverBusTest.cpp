@@ -160,21 +160,25 @@ TEST_F(UnhideOverBus, QuestionAfterCloseLeavesTheRequestForTheNextStart)
 
 } // namespace
 
-TEST_F(UnhideOverBus, SecondPlainStartShowsTheHiddenFaceAndWritesNothing)
+// The settings then agree with what the user sees, as after unhide: nothing else is written.
+TEST_F(UnhideOverBus, SecondPlainStartShowsTheHiddenFaceAndStoresItShown)
 {
     writeSettings("hidingTime=1\nopacity=90\n");
     startListening();
     hide();
-    const QByteArray before = settingsBytes();
+    QByteArray expected = settingsBytes();
+    ASSERT_TRUE(expected.contains("widgetHidden=1\n"));
+    expected.replace("widgetHidden=1\n", "widgetHidden=0\n");
 
     ASSERT_TRUE(bus.requestShow());
     EXPECT_FALSE(face().Hidden());
     EXPECT_DOUBLE_EQ(face().opacity(), 0.9);
-    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(settingsBytes(), expected);
     EXPECT_TRUE(boxes.shown.empty());
     // A visible widget stays as it is.
     ASSERT_TRUE(bus.requestShow());
     EXPECT_FALSE(face().Hidden());
+    EXPECT_EQ(settingsBytes(), expected);
 }
 
 TEST_F(UnhideOverBus, UnhideFromATerminalStoresTheRequestThenAsks)

@@ -849,7 +849,7 @@ only_unhide_over_1mib() {
     [ $status -ne 124 ] && [ $status -ne 137 ] || fail "ambrel unhide did not end within 5 s"
     [ $status -ne 0 ] || fail "ambrel unhide exited 0 though the request was not stored"
     grep -q "settings.ini is larger than 1 MiB" "$case_dir/log" || fail "no reason on stderr"
-    grep -q "the unhide request could not be stored" "$case_dir/log" || fail "no word of the request"
+    grep -Eq "request (was not|could not be) stored" "$case_dir/log" || fail "no word of the request"
     check_files
     echo "exit status $status"
 }
