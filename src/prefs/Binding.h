@@ -28,12 +28,12 @@ struct Binding {
     // The load's step that fills it; a value the control rejects is reported on this line.
     int line = 0;
     // Runs when the control's value changes; empty: the change only enables Save.
-    std::function<void()> onChange;
+    std::function<void()> onChange {};
     // Replaces the plain "set the control from its field" where the step is something else.
-    std::function<void()> fill;
+    std::function<void()> fill {};
     // While this answers true, Save leaves the setting as it is (the control shows
     // something other than the setting).
-    std::function<bool()> keepsStored;
+    std::function<bool()> keepsStored {};
     // Set when the load met a stored value the control rejects; Save then leaves the
     // setting as stored until the user changes the control.
     bool rejected = false;

@@ -26,10 +26,7 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Form tovinPrefs");
-}
+const support::ProcedureTail tail("Form tovinPrefs");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "commands/Lifecycle.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
+#include "support/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,10 +19,7 @@
 namespace ambrel {
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Form tovinPrefs");
-}
+const support::ProcedureTail tail("Form tovinPrefs");
 
 // Whether the control sits in a grid of its frame, which then places it; otherwise the
 // window places it itself.

@@ -13,6 +13,7 @@
 #include "state/Context.h"
 #include "state/SettingsText.h"
 #include "state/Twips.h"
+#include "support/ErrorReport.h"
 #include "support/FileTests.h"
 #include "support/TextFiles.h"
 #include "support/ToolTips.h"
@@ -78,10 +79,7 @@ private:
 
 namespace {
 
-QString tail(const char* procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" of Form tovinPrefs");
-}
+const support::ProcedureTail tail("Form tovinPrefs");
 
 QString onOff(bool on)
 {
@@ -527,7 +525,6 @@ void tovinPrefs::connectTabStrip()
             });
         }
     }
-
 }
 
 void tovinPrefs::connectAboutAndLink()

@@ -84,21 +84,6 @@ Controls controlsOf(const tovinPrefs& p)
     return c;
 }
 
-// The controls as the window is built, before any setting reaches them.
-Controls designState()
-{
-    Controls c;
-    for (const auto& check : kChecks)
-        c[check.first] = QStringLiteral("0");
-    for (const auto& list : kLists)
-        c[list.first] = QStringLiteral("-1");
-    for (const auto& slider : kSliders)
-        c[slider.first] = QStringLiteral("100");
-    for (const auto& text : kTexts)
-        c[text.first] = QString();
-    return c;
-}
-
 // The controls after a load of a file that holds no settings.
 Controls defaultState()
 {
