@@ -1,5 +1,6 @@
-#include "app/EarlyStart.h"
 #include "app/Main.h"
+
+#include "app/EarlyStart.h"
 #include "platform/linux/DBusInstanceBus.h"
 #include "platform/linux/XdgSpecialFolders.h"
 

@@ -163,11 +163,12 @@ void openHelpPage(Context& ctx, const QString& handlerTail)
             // Without a program to open pages (xdg-open) the desktop says nothing, so the
             // user is told where the page is.
             if (!ctx.services.shell.open(helpFile, ctx.services.programFolder))
-                ctx.services.messageBoxes.show({ QStringLiteral("The help page could not be opened. Open this file in "
-                                                                "your web browser:\n%1\n\nOpening pages needs xdg-open, "
-                                                                "from the package xdg-utils.")
-                                                     .arg(helpFile),
-                    {}, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
+                ctx.services.messageBoxes.show(
+                    { QStringLiteral("The help page could not be opened. Open this file in "
+                                     "your web browser:\n%1\n\nOpening pages needs xdg-open, "
+                                     "from the package xdg-utils.")
+                            .arg(helpFile),
+                        {}, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
             return;
         }
         ctx.services.messageBoxes.show({ QStringLiteral("The help file help.html is missing from the help folder."), {},

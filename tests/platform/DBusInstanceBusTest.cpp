@@ -125,7 +125,8 @@ TEST_F(DBusInstanceBusTest, OnlyTheTwoMethodsWithoutArgumentsAreOffered)
     const Case cases[] = {
         { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::methodName, { QStringLiteral("x") } },
         { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::methodName, { 1 } },
-        { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::showMethodName, { QStringLiteral("x") } },
+        { platform::DBusInstanceBus::interfaceName, platform::DBusInstanceBus::showMethodName,
+            { QStringLiteral("x") } },
         { platform::DBusInstanceBus::interfaceName, "deleteLater", {} },
         { platform::DBusInstanceBus::interfaceName, "destroyed", {} },
         { "org.freedesktop.DBus.Properties", "Set",

@@ -3,8 +3,8 @@
 #include "platform/framework/ImageList.h"
 #include "platform/framework/PlainPng.h"
 
-#include <QImageReader>
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

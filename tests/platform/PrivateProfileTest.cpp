@@ -253,8 +253,8 @@ TEST_P(ProfileRead, FindsTheValue)
 
     EXPECT_EQ(PrivateProfile::read(c.section, c.key, folder.filePath(FileName)), c.expected);
     // Many keys from one read of the file find what one key does, each in its place.
-    EXPECT_EQ(PrivateProfile::readMany(c.section, { c.key, QStringLiteral("NoSuchKey"), c.key },
-                  folder.filePath(FileName)),
+    EXPECT_EQ(
+        PrivateProfile::readMany(c.section, { c.key, QStringLiteral("NoSuchKey"), c.key }, folder.filePath(FileName)),
         QStringList({ c.expected, QString(), c.expected }));
 }
 

@@ -184,8 +184,8 @@ TEST_F(WidgetWindowExtent, FollowsTheStoredSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gaugeSize);
-        writeSettings(QByteArray("firstTimeRun=false\nmaximiseFormX= 300\nmaximiseFormY= 200\ngaugeSize=")
-            + c.gaugeSize + "\n");
+        writeSettings(
+            QByteArray("firstTimeRun=false\nmaximiseFormX= 300\nmaximiseFormY= 200\ngaugeSize=") + c.gaugeSize + "\n");
         start();
         EXPECT_EQ(form().extent(), c.extent);
         EXPECT_EQ(form().window()->size(), c.extent);

@@ -57,8 +57,9 @@ QImage transparentImage(const QSize& pixels)
         image.fill(Qt::transparent);
         return image;
     }
-    return QImage(static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine,
-        QImage::Format_ARGB32_Premultiplied, [](void* bytes) { std::free(bytes); }, data);
+    return QImage(
+        static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        [](void* bytes) { std::free(bytes); }, data);
 }
 
 // The region of a premultiplied picture's area whose pixels have at least the given alpha
@@ -132,8 +133,8 @@ void FormWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::transparent);
     const QRect painted = m_form->m_painted;
     if (!painted.isEmpty())
-        painter.drawImage(QRectF(QPointF(painted.topLeft()) / dpr, QSizeF(painted.size()) / dpr), m_form->m_canvas,
-            QRectF(painted));
+        painter.drawImage(
+            QRectF(QPointF(painted.topLeft()) / dpr, QSizeF(painted.size()) / dpr), m_form->m_canvas, QRectF(painted));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
@@ -286,7 +287,8 @@ double WidgetForm::Top() const
 
 QPoint WidgetForm::PlaceOnScreen() const
 {
-    if (const std::optional<QPoint> place = m_window ? platform::x11::placeOnScreen(m_window->windowHandle()) : std::nullopt)
+    if (const std::optional<QPoint> place
+        = m_window ? platform::x11::placeOnScreen(m_window->windowHandle()) : std::nullopt)
         return *place;
     return QPoint(qRound(Left()), qRound(Top()));
 }

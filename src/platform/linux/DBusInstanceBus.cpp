@@ -74,8 +74,8 @@ struct DBusInstanceBus::Private {
         if (!bus.registerObject(QString::fromLatin1(objectPath), &receiver, QDBusConnection::ExportScriptableSlots))
             return false;
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
-            = bus.interface()->registerService(QString::fromLatin1(serviceName),
-                QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+            = bus.interface()->registerService(QString::fromLatin1(serviceName), QDBusConnectionInterface::QueueService,
+                QDBusConnectionInterface::DontAllowReplacement);
         if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
             bus.unregisterObject(QString::fromLatin1(objectPath));
             return false;

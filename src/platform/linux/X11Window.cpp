@@ -87,8 +87,8 @@ int defaultScreenNumber()
 xcb_atom_t compositorSelection(xcb_connection_t* c)
 {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(reply);
     return atom;
@@ -130,8 +130,8 @@ void clearBoundingShape(QWindow* window)
     xcb_connection_t* c = connection();
     if (!c || !window)
         return;
-    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window->winId()), 0, 0,
-        XCB_PIXMAP_NONE);
+    xcb_shape_mask(
+        c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window->winId()), 0, 0, XCB_PIXMAP_NONE);
     xcb_flush(c);
 }
 
@@ -185,8 +185,8 @@ public:
         const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->selection != m_selection)
             return false;
-        const bool running = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER
-            && notify->owner != XCB_NONE;
+        const bool running
+            = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER && notify->owner != XCB_NONE;
         if (running != m_running) {
             m_running = running;
             if (m_changed)

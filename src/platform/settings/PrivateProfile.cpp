@@ -12,9 +12,9 @@
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <atomic>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

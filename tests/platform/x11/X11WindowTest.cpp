@@ -108,7 +108,8 @@ TEST_F(X11, SkipTaskbarOfAnUnmappedWindowAlsoSkipsTheSwitcherAndKeepsOtherStates
 
     platform::x11::setSkipTaskbar(window, true);
     const std::set<xcb_atom_t> skipped = stateProperty(id);
-    for (const char* name : { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_KDE_NET_WM_STATE_SKIP_SWITCHER" })
+    for (const char* name :
+        { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_KDE_NET_WM_STATE_SKIP_SWITCHER" })
         EXPECT_TRUE(skipped.count(atom(name))) << name;
     EXPECT_TRUE(skipped.count(above));
 
@@ -145,8 +146,8 @@ TEST_F(X11, SkipTaskbarOfAMappedWindowAsksTheWindowManagerForAllThreeStates)
         QTest::qWait(20);
     }
     EXPECT_EQ(added,
-        (std::set<xcb_atom_t> {
-            atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"), atom("_KDE_NET_WM_STATE_SKIP_SWITCHER") }));
+        (std::set<xcb_atom_t> { atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"),
+            atom("_KDE_NET_WM_STATE_SKIP_SWITCHER") }));
 }
 
 TEST_F(X11, BoundingShapeIsSetAndGivenBack)
