@@ -1,6 +1,7 @@
 // The window's look: its colour themes with their tab pictures, and its plain tooltips.
 #include "platform/MessageBoxes.h"
 #include "platform/Timer.h"
+#include "platform/framework/ImageList.h"
 #include "prefs/EventHooks.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -172,8 +174,11 @@ void tovinPrefs::setIconImages(const QString& shade)
             Tab& t = *tab(QString::fromLatin1(key));
             const QString size = pressed ? QStringLiteral("600-clicked") : QString::number(m_iconImageSize);
             const QString file = folder + QStringLiteral("%1-icon-%2-%3.jpg").arg(QLatin1String(t.stem), shade, size);
-            if (support::fFExists(file))
-                (pressed ? t.pressed : t.picture)->setPixmap(QPixmap(file));
+            // Read guarded: a file that is no picture of a sane size leaves the one it would
+            // replace, as a missing file does.
+            const QImage picture = fw::ImageList::DecodeFile(file);
+            if (!picture.isNull())
+                (pressed ? t.pressed : t.picture)->setPixmap(QPixmap::fromImage(picture));
         }
     }
 }

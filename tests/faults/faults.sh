@@ -25,22 +25,23 @@ declare -A cases=(
     [opacity]="opacity-text opacity-minus-1e300"
     [kinds]="folder named-pipe link-to-dev-zero dangling-link dangling-link-no-folder"
     [access]="read-only-file read-only-folder read-only-folder-no-file read-only-file-as-root settings-folder-is-a-file"
-    [disk]="full-disk autostart-full-disk"
+    [disk]="full-disk autostart-full-disk save-full-disk"
     [leftovers]="stale-lock stale-saving"
     [data]="no-face-picture no-about-picture no-sounds no-help-page no-tab-pictures no-about-text"
     [face-picture]=""
     [about-picture]=""
     [about-text]=""
+    [tab-picture]=""
     [sound]=""
     [requests]="unhide-over-1mib control-character-path"
     [kill-during-message]="kill-during-file-message kill-during-value-message kill-during-menu-message"
 )
 group_order="content encodings values places every-key opacity kinds access disk leftovers data face-picture
-    about-picture about-text sound requests kill-during-message"
+    about-picture about-text tab-picture sound requests kill-during-message"
 # The program's own data files, each of them in every bad shape a file can take: a group
 # for each file, a case for each shape ("face-picture-named-pipe").
 data_kinds="empty truncated named-pipe link-to-dev-zero huge-in-bytes"
-for data_file in face-picture about-picture about-text sound; do
+for data_file in face-picture about-picture about-text tab-picture sound; do
     for kind in $data_kinds; do cases[$data_file]+=" $data_file-$kind"; done
 done
 for data_file in face-picture about-picture; do cases[$data_file]+=" $data_file-huge-in-pixels"; done
@@ -721,7 +722,7 @@ act_no_about_text() { open_preferences; }
 # plays. Nothing may stall the program, fill its memory or keep it from ending on SIGTERM.
 setup_data_file() { # case name: <file>-<kind>
     local kind relative
-    for data_file in face-picture about-picture about-text sound; do
+    for data_file in face-picture about-picture about-text tab-picture sound; do
         [[ $1 == "$data_file-"* ]] && break
     done
     kind=${1#"$data_file-"}
@@ -729,11 +730,24 @@ setup_data_file() { # case name: <file>-<kind>
     face-picture) relative=resources/images/Ambrel.png ;;
     about-picture) relative=resources/images/about.png ;;
     about-text) relative=resources/txt/about.txt ;;
+    # Every picture of the General tab, of every size and shade: whichever the window loads.
+    tab-picture) relative="resources/images/general-icon-*.jpg" ;;
     sound) relative=resources/sounds/lock.wav ;;
     *) fail "setup: no data file in the case's name" ;;
     esac
     data_tree
-    local f=$case_dir/tree/$relative
+    local f
+    for f in "$case_dir"/tree/$relative; do spoil "$kind" "$f"; done
+    term_within=50
+    case $data_file in
+    face-picture) boxes=1 face=window ;;
+    # A truncated about picture still has its header, which is all the start looks at.
+    about-picture) [ "$kind" = truncated ] && boxes=0 || boxes=1 ;;
+    sound) sed -i 's/^enableSounds=0$/enableSounds=1/' "$settings" ;;
+    esac
+}
+spoil() { # kind file
+    local kind=$1 f=$2
     case $kind in
     empty) : >"$f" ;;
     truncated) head -c $(($(stat -c %s "$f") / 2)) "$f" >"$f.half" && mv "$f.half" "$f" ;;
@@ -749,18 +763,11 @@ setup_data_file() { # case name: <file>-<kind>
         ;;
     *) fail "setup: unknown kind $kind" ;;
     esac
-    term_within=50
-    case $data_file in
-    face-picture) boxes=1 face=window ;;
-    # A truncated about picture still has its header, which is all the start looks at.
-    about-picture) [ "$kind" = truncated ] && boxes=0 || boxes=1 ;;
-    sound) sed -i 's/^enableSounds=0$/enableSounds=1/' "$settings" ;;
-    esac
 }
 act_data_file() {
     case $data_file in
     about-picture) act_no_about_picture ;;
-    about-text) open_preferences ;;
+    about-text | tab-picture) open_preferences ;;
     sound) act_no_sounds ;;
     esac
 }
@@ -823,6 +830,32 @@ act_autostart_full_disk() {
         fail "left in the autostart folder: $(ls -A "$config/autostart" | tr '\n' ' ')"
     grep -q "AmbrelWidget.desktop could not be written: .*No space left on device" "$case_dir/log" ||
         fail "no word of the full disk"
+}
+
+# Save on a full disk: nothing of it is written, the user is told once, and Save, still
+# enabled, stores the change once there is room. The autostart entry has a disk of its own
+# with room, so the one message is Save's.
+setup_save_full_disk() {
+    [ "${FAULTS_NAMESPACE:-}" = own ] || skip "no mount namespace of the tests' own (unshare -m needs root or user namespaces), so no small tmpfs can be mounted"
+    rmdir "$dir"
+    mount -t tmpfs -o size=256k,mode=755 tmpfs "$config" 2>/dev/null || skip "a tmpfs cannot be mounted here"
+    mkdir "$dir" "$config/autostart"
+    mount -t tmpfs -o size=256k,mode=755 tmpfs "$config/autostart" 2>/dev/null || skip "a tmpfs cannot be mounted here"
+    printf "$usual" >"$settings"
+    dd if=/dev/zero of="$config/filler" bs=4k 2>/dev/null || true
+    [ "$(df --output=avail "$config" | tail -n 1 | tr -d ' ')" -eq 0 ] || fail "setup: the disk is not full"
+    place="200 150"
+}
+act_save_full_disk() {
+    save_with_login_switched
+    expect_box "Save on a full disk"
+    cmp -s "$case_dir/before" "$settings" || fail "the file changed on a full disk"
+    grep -q "settings.ini: the new file cannot be written (No space left on device)" "$case_dir/log" ||
+        fail "no word of the full disk"
+    rm "$config/filler"
+    xdotool windowfocus --sync "$(visible "^Ambrel Preferences")" key alt+s
+    wait_for 50 '[ "$(key startup)" = 1 ]' || fail "Save did not store the change once there was room"
+    umount "$config/autostart" 2>/dev/null || true
 }
 
 # A program whose path holds a line break: no autostart entry, and a message saying why.
