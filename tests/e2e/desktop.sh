@@ -48,8 +48,14 @@ open_prefs() {
     xdotool mousemove $cx $cy sleep 0.2 click 3
     sleep 0.7
     xdotool key Down sleep 0.1 key Down sleep 0.1 key Return
-    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences window"
+    find_prefs
     eval "$(xdotool getwindowgeometry --shell "$prefs")"
+}
+# The shown preferences window in $prefs. A window that closes while xdotool walks the
+# tree (the menu, say) makes one search fail at once, so it is asked again.
+find_prefs() {
+    wait_for 10 'prefs=$(xdotool search --onlyvisible --name "^Ambrel Preferences$" 2>/dev/null | head -n 1); [ -n "$prefs" ]' ||
+        fail "no preferences window"
 }
 
 # Whether a running widget holds its name on the session bus.
@@ -366,7 +372,7 @@ prefs-stays)
     before="$px $py"
     xdotool mousemove $((px + 260)) $((py + ph - 18)) sleep 0.2 click 1 sleep 0.5 click 1
     sleep 1
-    prefs=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1)
+    find_prefs
     near "$(inside "$prefs")" "$before" || fail "switching corner resizing off moved the window from $before to $(inside "$prefs")"
     ;;
 prefs-off-screen)
