@@ -52,3 +52,32 @@ TEST(QtSounds, loadsTheFirstModuleThatLoadsAndOnlyWhenAsked)
 }
 
 } // namespace
+
+// Only a whole WAV file reaches Qt's sample loader, which keeps what it made for any other:
+// our own sounds pass, and each way a file can be spoiled is refused.
+TEST(QtSounds, onlyAWholeWavFileIsPlayed)
+{
+    QFile own(QStringLiteral(AMBREL_SOURCE_DIR "/resources/sounds/lock.wav"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const QByteArray whole = own.readAll();
+    ASSERT_TRUE(platform::QtSounds::isWholeWav(whole));
+
+    QByteArray noData = whole;
+    noData.replace(noData.indexOf("data"), 4, "junk");
+    QByteArray hugeChunk = whole;
+    hugeChunk.replace(hugeChunk.indexOf("data") + 4, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } spoiled[] = {
+        { "empty", {} },
+        { "truncated", whole.left(whole.size() / 2) },
+        { "only the header", whole.left(12) },
+        { "not RIFF", QByteArray("RIFX") + whole.mid(4) },
+        { "not WAVE", whole.left(8) + "AVI " + whole.mid(12) },
+        { "no data chunk", noData },
+        { "a data chunk larger than the file", hugeChunk },
+    };
+    for (const auto& file : spoiled)
+        EXPECT_FALSE(platform::QtSounds::isWholeWav(file.bytes)) << file.name;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Sounds.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +18,10 @@ public:
     // The largest sound file played; a larger one, or anything but a regular file, is
     // silence.
     static constexpr qint64 MaxSoundFileSize = 16 * 1024 * 1024;
+    // Whether the bytes are a whole WAV file: a RIFF/WAVE header, a format chunk, and a data
+    // chunk that the file holds to its end. Qt's sample loader keeps what it made for a file
+    // that is not, so such a file is never handed to it.
+    static bool isWholeWav(const QByteArray& bytes);
 
     // Where the module is looked for, in order; by default beside the program (the build
     // tree, a copied folder) and in ../lib/<multiarch>/ambrel (installed).
