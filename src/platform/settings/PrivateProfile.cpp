@@ -1,21 +1,19 @@
 #include "platform/settings/PrivateProfile.h"
 
 #include "platform/GuardedFile.h"
+#include "platform/settings/WriteLock.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QStringConverter>
-#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -357,11 +355,6 @@ void decodeWide(Loaded& loaded, const WideEncoding& wide)
     loaded.wide = &wide;
 }
 
-QString errorText(int error)
-{
-    return qt_error_string(error);
-}
-
 // Reads the file only when it is a regular file of at most MaxFileSize bytes, without ever
 // blocking on it.
 Loaded load(const QString& file)
@@ -382,95 +375,6 @@ bool exists(const QString& file)
     struct stat st { };
     return ::lstat(QFile::encodeName(file).constData(), &st) == 0;
 }
-
-// Why the lock can never be taken, however long one waits: something other than a file in
-// its place, or a folder in which it can be neither made nor cleared away. Only a lock
-// held by a live copy of the program is worth waiting for.
-std::optional<QString> hopeless(const QString& lockPath)
-{
-    const QByteArray path = QFile::encodeName(lockPath);
-    struct stat st { };
-    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return QStringLiteral("its lock file %1 is not a regular file but %2").arg(lockPath, kindOfFile(st.st_mode));
-    if (auto onTheWay = notAFolderOnTheWay(lockPath))
-        return QStringLiteral("it ") + *onTheWay;
-    const qsizetype slash = lockPath.lastIndexOf(u'/');
-    const QString folder = slash > 0 ? lockPath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
-    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("its folder %1 cannot be written to (%2)").arg(folder, errorText(errno));
-    return std::nullopt;
-}
-
-// The lock that every copy of the program takes to write the file: a kernel lock (flock)
-// on a file beside it. The kernel drops it when its holder ends, however it ends, so a
-// copy that was killed leaves no lock that others must judge stale by a pid or an age;
-// at most the lock file itself stays, and the next writer takes it over. The holder
-// removes the file before it lets go, and a taker checks that the file it locked is still
-// the one under the name, so two copies never both hold it. QLockFile takes the same
-// kernel lock on its file, so copies that still use it and this lock exclude each other.
-class WriteLock {
-public:
-    explicit WriteLock(QString path)
-        : m_path(std::move(path))
-        , m_native(QFile::encodeName(m_path))
-    {
-    }
-
-    ~WriteLock()
-    {
-        if (m_fd >= 0) {
-            ::unlink(m_native.constData());
-            ::close(m_fd);
-        }
-    }
-
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    // Takes the lock, or says why not. Only a lock held by a live copy is waited for, with a
-    // short, varying pause that gives every competing copy its turn.
-    std::optional<QString> acquire()
-    {
-        if (auto reason = hopeless(m_path))
-            return reason;
-        const QDeadlineTimer deadline(lockWaitMs.load());
-        int pauseMs = 1;
-        for (;;) {
-            const int fd = ::open(m_native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-            if (fd < 0) {
-                const int error = errno;
-                if (auto reason = hopeless(m_path))
-                    return reason;
-                return QStringLiteral("its lock file %1 cannot be made (%2)").arg(m_path, errorText(error));
-            }
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat held { };
-                struct stat named { };
-                if (::fstat(fd, &held) == 0 && ::stat(m_native.constData(), &named) == 0 && held.st_dev == named.st_dev
-                    && held.st_ino == named.st_ino) {
-                    m_fd = fd;
-                    return std::nullopt;
-                }
-                // The holder before removed the file just opened: take the one under the name.
-                ::close(fd);
-            } else {
-                const int error = errno;
-                ::close(fd);
-                if (error != EWOULDBLOCK && error != EINTR)
-                    return QStringLiteral("its lock file %1 cannot be taken (%2)").arg(m_path, errorText(error));
-            }
-            if (deadline.hasExpired())
-                return QStringLiteral("its lock file %1 stayed held by another copy of the program").arg(m_path);
-            QThread::msleep(pauseMs);
-            pauseMs = pauseMs % 7 + 1;
-        }
-    }
-
-private:
-    QString m_path;
-    QByteArray m_native;
-    int m_fd = -1;
-};
 
 void warnFailure(const QString& file, const QString& reason)
 {
@@ -549,7 +453,7 @@ WriteResult update(const QString& file, const std::optional<Edit>& edit, QString
     if (removalsOnly && expectsNothing && !exists(file))
         return WriteResult::Written;
 
-    WriteLock lock(file + QStringLiteral(".lock"));
+    WriteLock lock(file + QStringLiteral(".lock"), std::chrono::milliseconds(lockWaitMs.load()));
     if (const auto failure = lock.acquire()) {
         return failed(*failure);
     }
