@@ -496,12 +496,9 @@ no-compositor | picom)
         # picom paints the desktop its own grey where no wallpaper is set.
         desktop=$(rgb_at 1500 900)
     fi
-    # Beside the face: inside the window's corners, just outside its extent, and where the
-    # old 1200 x 1200 window reached. Debian 12's picom (9.1) casts the shadow of a shaped
-    # window as a rectangle, at most 27 pixels beyond it: under picom only the old window's
-    # area beyond that reach is checked (picom 11 shapes the shadow too).
-    beside="201,151 346,151 201,298 349,228 275,302 196,228 275,146 600,600 700,900 1390,1000"
-    [ "$scenario" = picom ] && beside="400,228 275,400 600,600 700,900 1390,1000 1390,160"
+    # Beside the face: inside the window's corners, just outside its extent (where a
+    # compositor's shadow would fall), and where the old 1200 x 1200 window reached.
+    beside="201,151 346,151 201,298 349,228 275,302 196,228 275,146 355,305 600,600 700,900 1390,1000"
     check_beside() { # what
         for point in $beside; do
             [ "$(rgb_at ${point%,*} ${point#*,})" = "$desktop" ] ||
@@ -529,10 +526,9 @@ no-compositor | picom)
     wait_for 5 '[ "$(red_at 960 540)" -gt 150 ]' || fail "the about panel did not open"
     sleep 1.5
     import -window root "$shots/$scenario-about.png"
-    # The about panel's corners (350 x 670 in the middle of the screen) show the desktop;
-    # under picom 9.1, beyond its rectangular shadow.
-    corners="786,206 1134,206 786,873 1134,873"
-    [ "$scenario" = picom ] && corners="755,180 1160,900"
+    # The about panel's corners (350 x 670 in the middle of the screen) and just beyond its
+    # edges show the desktop.
+    corners="786,206 1134,206 786,873 1134,873 1140,540 960,880"
     for point in $corners; do
         [ "$(rgb_at ${point%,*} ${point#*,})" = "$desktop" ] || fail "about panel: ($point) is $(rgb_at ${point%,*} ${point#*,})"
     done
@@ -544,7 +540,7 @@ no-compositor | picom)
         sleep 2
         root_colour=$desktop
         desktop=$(rgb_at 1500 900) # picom's own grey where no wallpaper is set
-        beside="400,228 275,400 600,600 700,900 1390,1000"
+        beside="355,305 352,228 400,228 275,400 600,600 700,900 1390,1000"
         check_beside "after a compositor started"
         kill "$cm"
         wait "$cm" 2>/dev/null || true

@@ -327,7 +327,12 @@ void WidgetForm::Load()
 {
     if (!m_window)
         return;
-    m_window->winId();
+    if (const WId id = m_window->winId(); id != m_unshadowed) {
+        // The face's outline is all that is drawn: a compositor's shadow would be a
+        // rectangle around it.
+        platform::x11::refuseShadow(m_window->windowHandle());
+        m_unshadowed = id;
+    }
     if (!m_compositor)
         m_compositor = std::make_unique<platform::x11::CompositorWatch>([this](bool) {
             // The shapes are cut anew from the next frame.

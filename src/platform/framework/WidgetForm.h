@@ -111,6 +111,8 @@ private:
     bool m_dirty = true;
     // Whether a frame has given the window its shapes.
     bool m_shaped = false;
+    // The native window that has asked for no shadow.
+    WId m_unshadowed = 0;
     bool m_showInTaskbar = true;
     int m_zOrder = 1;
 };

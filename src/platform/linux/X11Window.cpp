@@ -217,6 +217,105 @@ bool CompositorWatch::running() const
     return m_filter->m_running;
 }
 
+namespace {
+
+xcb_atom_t shadowAtom(xcb_connection_t* c)
+{
+    static xcb_connection_t* known = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (known != c) {
+        static const char name[] = "_COMPTON_SHADOW";
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        free(reply);
+        known = c;
+    }
+    return atom;
+}
+
+// The window and the child of the root that holds it (the same window when no window
+// manager framed it).
+void setNoShadow(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_atom_t atom = shadowAtom(c);
+    if (atom == XCB_ATOM_NONE)
+        return;
+    const uint32_t none = 0;
+    xcb_window_t topLevel = window;
+    for (xcb_window_t at = window; at != XCB_NONE;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, at), nullptr);
+        if (!tree)
+            break;
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root || parent == XCB_NONE;
+        free(tree);
+        if (top)
+            break;
+        topLevel = at = parent;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom, XCB_ATOM_CARDINAL, 32, 1, &none);
+    if (topLevel != window)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, topLevel, atom, XCB_ATOM_CARDINAL, 32, 1, &none);
+    xcb_flush(c);
+}
+
+// Follows the windows that refuse a shadow into each new frame.
+class ShadowRefusals final : public QAbstractNativeEventFilter {
+public:
+    // One for the program, watching the events of the application that runs now.
+    static ShadowRefusals& instance()
+    {
+        static auto* refusals = new ShadowRefusals;
+        static QCoreApplication* watched = nullptr;
+        if (watched != QCoreApplication::instance()) {
+            watched = QCoreApplication::instance();
+            refusals->m_windows.clear();
+            watched->installNativeEventFilter(refusals);
+        }
+        return *refusals;
+    }
+
+    void add(xcb_window_t window)
+    {
+        if (std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end())
+            m_windows.push_back(window);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_REPARENT_NOTIFY) {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (xcb_connection_t* c = connection();
+                c && std::find(m_windows.begin(), m_windows.end(), reparent->window) != m_windows.end())
+                setNoShadow(c, reparent->window);
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+            m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), destroyed->window), m_windows.end());
+        }
+        return false;
+    }
+
+private:
+    std::vector<xcb_window_t> m_windows;
+};
+
+} // namespace
+
+void refuseShadow(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    ShadowRefusals::instance().add(id);
+    setNoShadow(c, id);
+}
+
 void setSkipTaskbar(QWindow* window, bool skip)
 {
     xcb_connection_t* c = connection();

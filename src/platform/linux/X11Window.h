@@ -22,6 +22,13 @@ void setBoundingShape(QWindow* window, const QRegion& deviceRegion);
 // Gives the window its whole rectangle back. Does nothing off X11.
 void clearBoundingShape(QWindow* window);
 
+// Asks compositing managers to cast no shadow around the window. picom (and compton before
+// it) reads _COMPTON_SHADOW from the top-level window it draws, which is the window
+// manager's frame where there is one, and casts a rectangle's shadow however the window is
+// shaped; so the property goes on the window and on the frame that holds it, now and
+// whenever a window manager takes the window into a new frame. Does nothing off X11.
+void refuseShadow(QWindow* window);
+
 // Keeps the window out of the taskbar, the pager and the window switcher (Alt+Tab), or
 // lets it back in. Does nothing off X11.
 void setSkipTaskbar(QWindow* window, bool skip);

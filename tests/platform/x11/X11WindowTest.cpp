@@ -278,3 +278,47 @@ TEST_F(X11, FormOutlineFollowsTheCompositor)
 }
 
 } // namespace
+
+namespace {
+
+// The _COMPTON_SHADOW value a window carries; -1 for none.
+int64_t shadowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t shadow)
+{
+    xcb_get_property_reply_t* reply
+        = xcb_get_property_reply(c, xcb_get_property(c, 0, window, shadow, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    int64_t value = -1;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+TEST_F(X11, ShadowIsRefusedOnTheWindowAndOnEachFrameThatTakesIt)
+{
+    QWidget widget;
+    widget.resize(60, 60);
+    const auto id = static_cast<xcb_window_t>(widget.winId());
+    const xcb_atom_t shadow = atom("_COMPTON_SHADOW");
+    platform::x11::refuseShadow(widget.windowHandle());
+    sync(qtConnection());
+    EXPECT_EQ(shadowProperty(c, id, shadow), 0);
+
+    // The test's connection frames the window twice, as a window manager does at the first
+    // map and again when another one replaces it; each frame is asked for no shadow.
+    for (int round = 0; round < 2; ++round) {
+        const xcb_window_t frame = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, frame, root, 0, 0, 80, 90, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_reparent_window(c, id, frame, 5, 25);
+        sync(c);
+        for (int tries = 0; tries < 100 && shadowProperty(c, frame, shadow) != 0; ++tries)
+            QTest::qWait(20);
+        EXPECT_EQ(shadowProperty(c, frame, shadow), 0) << "frame " << round;
+        xcb_reparent_window(c, id, root, 0, 0);
+        xcb_destroy_window(c, frame);
+        sync(c);
+    }
+    EXPECT_EQ(shadowProperty(c, id, shadow), 0);
+}
