@@ -33,6 +33,17 @@ std::optional<QString> Context::writeKeys(const QList<platform::PrivateProfile::
     return failure;
 }
 
+void Context::store(const QList<std::pair<SettingField, QString>>& values)
+{
+    QList<platform::PrivateProfile::KeyValue> keys;
+    for (const auto& [field, value] : values) {
+        g.settings.*field = value;
+        keys.append({ settingKey(field), value });
+    }
+    // A failed write keeps the old file intact; the store itself logs it.
+    writeKeys(keys);
+}
+
 bool Context::storeIfUnchanged(const QList<std::pair<SettingField, QString>>& values)
 {
     bool stored = false;

@@ -85,6 +85,8 @@ public:
         g.settings.*field = value;
         write(field);
     }
+    // Sets several settings and writes their keys in one locked pass: all of them or none.
+    void store(const QList<std::pair<SettingField, QString>>& values);
 
     // Reports an unexpected failure: "Error N (description) in procedure <tail>".
     void reportError(int number, const QString& description, const QString& tail);

@@ -103,8 +103,8 @@ void cfMain::storePosition()
     // The place the window got, which is not always the one it asked for: under a window
     // manager or compositor that refuses moves the widget stays where it was.
     const QPoint place = tovinForm->PlaceOnScreen();
-    m_ctx.store(&SettingsRecord::maximiseFormX, fPositionText(place.x()));
-    m_ctx.store(&SettingsRecord::maximiseFormY, fPositionText(place.y()));
+    m_ctx.store({ { &SettingsRecord::maximiseFormX, fPositionText(place.x()) },
+        { &SettingsRecord::maximiseFormY, fPositionText(place.y()) } });
 }
 
 void cfMain::storePositionIfUnchanged()

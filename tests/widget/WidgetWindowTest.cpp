@@ -46,6 +46,22 @@ TEST_F(WidgetWindow, DraggingWithAnyButtonMovesTheWindowAndReleaseStoresItsPlace
     }
 }
 
+TEST_F(WidgetWindow, ThePlaceIsStoredWholeOrNotAtAll)
+{
+    // Comments up to one byte below the file's size limit: the new left alone would still
+    // fit, the new top after it would not.
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const qint64 room = 1024 * 1024 - file.size() - 1;
+    file.write(QByteArray(room - 1, ';') + '\n');
+    file.close();
+    const QByteArray before = settingsBytes();
+
+    drag(QPoint(60, 70), QPoint(1100, 1000));
+    EXPECT_EQ(form().Left(), 1400);
+    EXPECT_EQ(settingsBytes(), before); // neither key, not the left without the top
+}
+
 TEST_F(WidgetWindow, NegativePositionIsStoredWithoutABlank)
 {
     drag(QPoint(60, 70), QPoint(-305, -20));
