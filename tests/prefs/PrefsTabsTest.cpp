@@ -1,4 +1,5 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -60,12 +61,13 @@ TEST_F(PrefsTabs, ClickedTabShowsOnlyItsFrameAndIsStoredAtOnce)
         EXPECT_FALSE(prefs->tab(key)->pressed->isVisible());
 
         const bool about = QLatin1String(key) == QLatin1String("about");
-        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), about);
-        EXPECT_EQ(prefs->lblAsterix->isVisible(), !about);
+        EXPECT_EQ(control<QCheckBox>(prefs, "chkEnableResizing")->isVisible(), about);
+        EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->isVisible(), !about);
 
         // The buttons lie under the frame and inside the window, whose width is fixed.
         const QGroupBox* frame = prefs->tab(key)->frame;
-        for (const QPushButton* button : { prefs->btnHelp, prefs->btnSave, prefs->btnCancel }) {
+        for (const QPushButton* button : { control<QPushButton>(prefs, "btnHelp"),
+                 control<QPushButton>(prefs, "btnSave"), control<QPushButton>(prefs, "btnCancel") }) {
             EXPECT_TRUE(button->isVisible());
             EXPECT_GT(button->y(), frame->geometry().bottom());
             EXPECT_LE(button->geometry().bottom(), prefs->window()->height());
@@ -106,7 +108,8 @@ TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
         ASSERT_NE(prefs, nullptr);
         EXPECT_EQ(shownFrames(), c.shown);
         EXPECT_EQ(fileKey("lastSelectedTab"), c.fileAfter);
-        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), QLatin1String(c.shown) == QLatin1String("about"));
+        EXPECT_EQ(control<QCheckBox>(prefs, "chkEnableResizing")->isVisible(),
+            QLatin1String(c.shown) == QLatin1String("about"));
         EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
         program.reset();
         processEvents();
@@ -174,7 +177,7 @@ TEST_F(PrefsTabs, RightPressOnTheAboutTextOpensTheWindowsMenuNotTheTextsOwn)
 {
     startWith("lastSelectedTab=about\n");
     ASSERT_NE(prefs, nullptr);
-    QPlainTextEdit* text = prefs->txtAboutText;
+    QPlainTextEdit* text = control<QPlainTextEdit>(prefs, "txtAboutText");
     EXPECT_EQ(text->contextMenuPolicy(), Qt::NoContextMenu);
     ASSERT_TRUE(text->isVisible());
 
