@@ -19,11 +19,7 @@
 class QCheckBox;
 class QColor;
 class QFont;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
@@ -50,7 +46,9 @@ class AboutPage;
 // The preferences window: eight tabs that edit every setting. Starred controls act on the
 // live widget at once; Save copies the others into the settings, writes the file and
 // applies everything to the widget; Close unloads the window without undoing anything.
-// Places and sizes are in twips.
+// The window holds the tab strip, one page per tab (which owns that tab's controls), the
+// button row, corner resizing, the themes and the window's place. Places and sizes are in
+// twips.
 class tovinPrefs final : public PrefsWindow {
 public:
     // The window acts on the live widget and follows the menu's links only through the two
@@ -94,7 +92,7 @@ public:
     void showLastTab();
     void loadPrefsAboutText();
     void setPrefsTooltips();
-    // The tooltips of the setting-bearing controls and the About buttons; empty when off.
+    // The tooltips of the pages' controls; empty when off.
     void setControlTooltips(bool on);
     void adjustPrefsTheme();
     void DestroyToolTip();
