@@ -3,12 +3,17 @@
 #include "prefs/EventHooks.h"
 #include "state/Twips.h"
 
+#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -41,17 +46,47 @@ const char* const kCaptions[8]
 const char* const kFrameCaptions[8]
     = { "General", "Configuration", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
 
+// A tab of the strip: a checkable button over its picture and caption that draws only a
+// focus ring, and that only when the keyboard brought it the focus.
+class TabButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        m_ring = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        QToolButton::focusInEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_ring || !hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        // The keyboard brought the focus here, so the style draws the ring.
+        ring.state |= QStyle::State_KeyboardFocusChange;
+        ring.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+    }
+
+private:
+    bool m_ring = false;
+};
+
 } // namespace
 
 PrefsTabStrip::PrefsTabStrip()
-    : m_tabs { { { "general", "general", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3422 },
-        { "config", "config", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 4852 },
-        { "fonts", "font", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3615 },
-        { "sounds", "sounds", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1965 },
-        { "position", "position", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 7440 },
-        { "development", "development", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 6663 },
-        { "window", "windows", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 6300 },
-        { "about", "about", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 8580 } } }
+    : m_tabs { { { .key = "general", .stem = "general", .fixedHeight = 3422 },
+        { .key = "config", .stem = "config", .fixedHeight = 4852 },
+        { .key = "fonts", .stem = "font", .fixedHeight = 3615 },
+        { .key = "sounds", .stem = "sounds", .fixedHeight = 1965 },
+        { .key = "position", .stem = "position", .fixedHeight = 7440 },
+        { .key = "development", .stem = "development", .fixedHeight = 6663 },
+        { .key = "window", .stem = "windows", .fixedHeight = 6300 },
+        { .key = "about", .stem = "about", .fixedHeight = 8580 } } }
 {
 }
 
@@ -75,8 +110,24 @@ int PrefsTabStrip::gutter()
 
 void PrefsTabStrip::build(QWidget* form, const Twips& twips)
 {
+    m_group = new QButtonGroup(form);
+    m_group->setExclusive(true);
     for (size_t i = 0; i < m_tabs.size(); ++i)
         buildTab(i, form, twips);
+    select(m_tabs[0]);
+}
+
+void PrefsTabStrip::select(Tab& tab)
+{
+    {
+        // Choosing the tab is what brought it here.
+        const QSignalBlocker quiet(tab.selector);
+        tab.selector->setChecked(true);
+    }
+    // The selected tab is the strip's one Tab stop; the others take the focus from the
+    // arrows and the mouse.
+    for (Tab& t : m_tabs)
+        t.selector->setFocusPolicy(&t == &tab ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
@@ -104,14 +155,21 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
     // The General pressed picture lies 15 twips lower.
     t.pressed->setGeometry(x(g.pictureLeft), y(g.pictureTop + (i == 0 ? 15 : 0)), x(kPicture), y(kPicture));
     t.pressed->hide();
-    // Keyboard users reach the pictures with Tab and the arrows, and press them with
-    // Space or Enter.
-    t.picture->setFocusPolicy(Qt::StrongFocus);
-    t.picture->setAccessibleName(QString::fromLatin1(kCaptions[i]));
 
     t.caption = new QLabel(QString::fromLatin1(kCaptions[i]), t.button);
     t.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     t.caption->setGeometry(x(g.captionLeft), y(g.captionTop), x(g.captionWidth), y(kCaptionHeight));
+
+    const QString caption = QString::fromLatin1(kCaptions[i]);
+    t.selector = new TabButton(t.button);
+    t.selector->setObjectName(
+        QStringLiteral("tab") + QString::fromLatin1(kFrameCaptions[i]).left(1) + QLatin1String(t.key).mid(1));
+    t.selector->setCheckable(true);
+    t.selector->setAccessibleName(caption.endsWith(QLatin1Char('.')) ? caption.chopped(1) : caption);
+    t.selector->setCursor(Qt::PointingHandCursor);
+    t.selector->setGeometry(t.button->rect());
+    t.selector->raise();
+    m_group->addButton(t.selector);
 
     t.frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), form);
     t.frame->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(t.key)));
@@ -129,7 +187,7 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
 void PrefsTabStrip::connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu)
 {
     for (Tab& t : m_tabs) {
-        connectPictures(hooks, t, chosen);
+        connectSelector(hooks, t, chosen);
         // A right click on a frame or its inner frame opens the window's menu.
         for (QWidget* surface : { static_cast<QWidget*>(t.frame), static_cast<QWidget*>(t.inner) }) {
             if (!surface || (surface == t.frame && t.key == QLatin1String("position")))
@@ -144,40 +202,39 @@ void PrefsTabStrip::connect(EventHooks& hooks, std::function<void(Tab&)> chosen,
     }
 }
 
-// Pressing shows the pressed picture, releasing chooses the tab; Space or Enter chooses it
-// too, and Left and Right move to the neighbouring picture.
-void PrefsTabStrip::connectPictures(EventHooks& hooks, Tab& t, const std::function<void(Tab&)>& chosen)
+// The tab's button: held down, it shows the pressed picture; let go (or pressed with
+// Space), it chooses its tab, as does checking it through an assistive tool. Enter chooses
+// it too, and Left and Right move the focus to the neighbouring tab, round from the last to
+// the first.
+void PrefsTabStrip::connectSelector(EventHooks& hooks, Tab& t, const std::function<void(Tab&)>& chosen)
 {
     Tab* current = &t;
-    for (QLabel* picture : { t.picture, t.pressed }) {
-        hooks.on(picture, QEvent::MouseButtonPress, [current](QEvent*) {
-            current->picture->hide();
-            current->pressed->show();
-            // The release would otherwise go to the picture just hidden, which X11 still
-            // holds the button for, and be lost.
-            current->pressed->grabMouse();
-            return true;
-        });
-        hooks.on(picture, QEvent::MouseButtonRelease, [current, chosen](QEvent*) {
-            if (QWidget::mouseGrabber() == current->pressed)
-                current->pressed->releaseMouse();
+    QObject::connect(t.selector, &QAbstractButton::pressed, t.selector, [this, current] {
+        m_pressedWasSelected = current->selector->isChecked();
+        current->picture->hide();
+        current->pressed->show();
+    });
+    // A tab that becomes checked is chosen at once ...
+    QObject::connect(t.selector, &QAbstractButton::toggled, t.selector, [current, chosen](bool on) {
+        if (on)
             chosen(*current);
-            // The keyboard goes on from the tab just chosen, as in a tab bar.
-            current->picture->setFocus(Qt::MouseFocusReason);
-            return true;
-        });
-    }
-    hooks.on(t.picture, QEvent::KeyPress, [this, current, chosen](QEvent* event) {
+    });
+    // ... so letting go chooses only a tab that was selected already, or one the mouse left
+    // before it was let go.
+    QObject::connect(t.selector, &QAbstractButton::released, t.selector, [this, current, chosen] {
+        if (m_pressedWasSelected || !current->selector->isChecked())
+            chosen(*current);
+    });
+    hooks.on(t.selector, QEvent::KeyPress, [this, current, chosen](QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             chosen(*current);
-            current->picture->setFocus();
             return true;
         }
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
             const auto index = current - m_tabs.data();
             const auto next = (index + (key == Qt::Key_Right ? 1 : 7)) % 8;
-            m_tabs[static_cast<size_t>(next)].picture->setFocus();
+            m_tabs[static_cast<size_t>(next)].selector->setFocus(Qt::TabFocusReason);
             return true;
         }
         return false;
@@ -194,6 +251,7 @@ void PrefsTabStrip::setTooltips(bool on)
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         Tab& t = m_tabs[i];
         tip(t.picture, tips[i]);
+        tip(t.selector, tips[i]);
         // The About tab's pressed picture has no tooltip; the Window tab's caption has one.
         if (t.key != QLatin1String("about"))
             tip(t.pressed, tips[i]);
@@ -212,6 +270,7 @@ void PrefsTabStrip::place(const Twips& twips, double rightEdge)
         t.frame->setVisible(i == 0);
         t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
     }
+    select(m_tabs[0]);
 }
 
 void PrefsTabStrip::clearBorderStyle()

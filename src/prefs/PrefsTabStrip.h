@@ -4,9 +4,11 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace ambrel {
@@ -15,9 +17,12 @@ class EventHooks;
 class Twips;
 
 // The strip of eight tab pictures along the top of the preferences window, and the tabs'
-// frames below it. A picture shows its pressed look while the mouse button is down and
-// chooses its tab when the button comes up; with the keyboard, Left and Right move between
-// the pictures and Space or Enter chooses one. Places and sizes are in twips.
+// frames below it. Each tab is a checkable button lying over its picture and caption, one
+// of an exclusive group: it draws nothing but a focus ring when the keyboard brings it the
+// focus, so the strip looks as its pictures do, and the keyboard and assistive tools find a
+// tab list. A tab shows its pressed picture while it is held down and chooses its tab when
+// let go; the strip is one Tab stop, Left and Right move between the tabs and Space or
+// Enter chooses one. Places and sizes are in twips.
 class PrefsTabStrip {
 public:
     // One tab: its key, pictures, caption, frames and fixed height.
@@ -25,6 +30,7 @@ public:
         const char* key;
         const char* stem; // of the picture files
         QFrame* button = nullptr;
+        QToolButton* selector = nullptr; // the tab itself, over the picture and caption
         QLabel* picture = nullptr;
         QLabel* pressed = nullptr;
         QLabel* caption = nullptr;
@@ -37,6 +43,8 @@ public:
 
     // Builds the pictures, captions and frames into the window; the General tab is shown.
     void build(QWidget* form, const Twips& twips);
+    // Marks the tab as the selected one, the strip's Tab stop.
+    void select(Tab& tab);
     // Hands a chosen tab to chosen, and a right-click on a frame to popupMenu.
     void connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu);
     // Sets the pictures' tooltips, or clears them when off.
@@ -58,9 +66,12 @@ public:
 
 private:
     void buildTab(size_t index, QWidget* form, const Twips& twips);
-    void connectPictures(EventHooks& hooks, Tab& tab, const std::function<void(Tab&)>& chosen);
+    void connectSelector(EventHooks& hooks, Tab& tab, const std::function<void(Tab&)>& chosen);
 
     std::array<Tab, 8> m_tabs;
+    QButtonGroup* m_group = nullptr;
+    // The tab last held down was the selected one.
+    bool m_pressedWasSelected = false;
 };
 
 } // namespace ambrel

@@ -499,6 +499,7 @@ void tovinPrefs::picButtonMouseUpEvent(Tab& t)
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->hide();
         m_strip.clearBorderStyle();
+        m_strip.select(t);
         m_ctx.store(&SettingsRecord::lastSelectedTab, QString::fromLatin1(t.key));
         t.frame->show();
         t.button->setFrameShape(QFrame::Box);

@@ -18,6 +18,15 @@ namespace {
 // The window's controls that take input, by their program names, on their tabs and in the
 // window's own button row.
 const char* const kInputControls[] = {
+    // The tab strip
+    "tabGeneral",
+    "tabConfig",
+    "tabFonts",
+    "tabSounds",
+    "tabPosition",
+    "tabDevelopment",
+    "tabWindow",
+    "tabAbout",
     // General
     "chkGenStartup",
     "chkGaugeFunctions",
