@@ -6,36 +6,30 @@
 #include "platform/DeleteLater.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Shell.h"
 #include "platform/framework/Framework.h"
 #include "prefs/EventHooks.h"
 #include "prefs/OnScreen.h"
+#include "prefs/pages/AboutPage.h"
+#include "prefs/pages/DevelopmentPage.h"
+#include "prefs/pages/FontsPage.h"
 #include "state/Context.h"
-#include "state/SettingsText.h"
 #include "state/Twips.h"
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
-#include "support/TextFiles.h"
 #include "support/ToolTips.h"
-#include "support/WebAddresses.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSlider>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -61,11 +55,7 @@ protected:
         if (event->button() == Qt::RightButton)
             m_owner.popupMenu();
     }
-    void mouseMoveEvent(QMouseEvent*) override
-    {
-        if (m_owner.fraScrollbarCover)
-            m_owner.fraScrollbarCover->show();
-    }
+    void mouseMoveEvent(QMouseEvent*) override { m_owner.showScrollBarCover(); }
     // The window's own close button closes it as the Close button does.
     void closeEvent(QCloseEvent* event) override
     {
@@ -81,31 +71,6 @@ namespace {
 
 const support::ProcedureTail tail("Form tovinPrefs");
 
-QString onOff(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Design geometry of the tab strip, in twips: left, width, picture left and top, caption
-// left, top and width.
-struct StripGeometry {
-    int left, width, pictureLeft, pictureTop, captionLeft, captionTop, captionWidth;
-};
-constexpr StripGeometry kStrip[8] = {
-    { 240, 930, 165, 225, 195, 855, 705 },
-    { 1215, 930, 165, 225, 270, 855, 510 },
-    { 2280, 930, 180, 195, 270, 855, 510 },
-    { 3315, 930, 160, 225, 210, 870, 615 },
-    { 4410, 930, 160, 225, 180, 855, 615 },
-    { 5490, 1065, 160, 225, 45, 855, 960 },
-    { 6615, 975, 160, 225, 180, 855, 615 },
-    { 7695, 975, 160, 225, 255, 855, 615 },
-};
-constexpr int kStripHeight = 1140;
-constexpr int kPicture = 600;
-constexpr int kCaptionHeight = 240;
-constexpr int kGutter = 240;
-constexpr int kFramesTop = 1150;
 constexpr int kButtonWidth = 1320;
 constexpr int kButtonHeight = 360;
 constexpr double kWindowWidth = 9090;
@@ -122,14 +87,7 @@ tovinPrefs::tovinPrefs(
     , m_lifecycle(lifecycle)
     , m_adjustMainControls(std::move(adjustMainControls))
     , m_hooks(std::make_unique<EventHooks>())
-    , m_tabs { { { "general", "general", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3422 },
-          { "config", "config", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 4852 },
-          { "fonts", "font", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3615 },
-          { "sounds", "sounds", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1965 },
-          { "position", "position", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 7440 },
-          { "development", "development", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 6663 },
-          { "window", "windows", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 6300 },
-          { "about", "about", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 8580 } } }
+    , m_pageHost { ctx, widget, [this] { enableSave(); }, [this] { popupMenu(); } }
 {
     m_positionTimer = m_ctx.services.cairo.createTimer(10000);
     m_positionTimer->onTick(
@@ -151,14 +109,6 @@ tovinPrefs::~tovinPrefs()
 QWidget* tovinPrefs::window() const
 {
     return m_form.get();
-}
-
-tovinPrefs::Tab* tovinPrefs::tab(const QString& key)
-{
-    for (Tab& t : m_tabs)
-        if (key == QLatin1String(t.key))
-            return &t;
-    return nullptr;
 }
 
 int tovinPrefs::toPixelsX(double twips) const
@@ -189,7 +139,7 @@ void tovinPrefs::buildWindow()
     m_form = std::make_unique<PrefsForm>(*this);
     // The design size of the window; the load lays it out anew.
     m_form->resize(toPixelsX(8970), toPixelsY(10650));
-    buildTabStrip();
+    m_strip.build(m_form.get(), Twips::of(m_ctx.g));
     buildPages();
     buildButtonsAndMenu();
     bindControls();
@@ -197,72 +147,20 @@ void tovinPrefs::buildWindow()
     hookBalloons();
 }
 
-void tovinPrefs::buildTabStrip()
-{
-    const char* captions[8] = { "General", "Config.", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
-    const char* frameCaptions[8]
-        = { "General", "Configuration", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
-    for (size_t i = 0; i < m_tabs.size(); ++i) {
-        Tab& t = m_tabs[i];
-        const StripGeometry& g = kStrip[i];
-        t.button = new QFrame(m_form.get());
-        t.button->setObjectName(QStringLiteral("fra%1Button").arg(QLatin1String(t.key)));
-        t.button->setGeometry(toPixelsX(g.left), toPixelsY(-15), toPixelsX(g.width), toPixelsY(kStripHeight));
-        t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
-        t.button->setLineWidth(1);
-
-        const QString stem = QLatin1String(t.stem);
-        t.picture = new QLabel(t.button);
-        t.pressed = new QLabel(t.button);
-        for (QLabel* picture : { t.picture, t.pressed }) {
-            picture->setScaledContents(true);
-            picture->setCursor(Qt::PointingHandCursor);
-        }
-        t.picture->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1.png").arg(stem)));
-        t.pressed->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1-clicked.png").arg(stem)));
-        t.picture->setGeometry(
-            toPixelsX(g.pictureLeft), toPixelsY(g.pictureTop), toPixelsX(kPicture), toPixelsY(kPicture));
-        // The General pressed picture lies 15 twips lower.
-        t.pressed->setGeometry(toPixelsX(g.pictureLeft), toPixelsY(g.pictureTop + (i == 0 ? 15 : 0)),
-            toPixelsX(kPicture), toPixelsY(kPicture));
-        t.pressed->hide();
-        // Keyboard users reach the pictures with Tab and the arrows, and press them with
-        // Space or Enter.
-        t.picture->setFocusPolicy(Qt::StrongFocus);
-        t.picture->setAccessibleName(QString::fromLatin1(captions[i]));
-
-        t.caption = new QLabel(QString::fromLatin1(captions[i]), t.button);
-        t.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        t.caption->setGeometry(
-            toPixelsX(g.captionLeft), toPixelsY(g.captionTop), toPixelsX(g.captionWidth), toPixelsY(kCaptionHeight));
-
-        t.frame = new QGroupBox(QString::fromLatin1(frameCaptions[i]), m_form.get());
-        t.frame->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(t.key)));
-        t.frame->setMouseTracking(true);
-        t.frame->setVisible(i == 0);
-        if (t.key != QLatin1String("about")) {
-            auto* layout = new QVBoxLayout(t.frame);
-            layout->setContentsMargins(8, 4, 8, 8);
-            t.inner = new QFrame(t.frame);
-            t.inner->setMouseTracking(true);
-            layout->addWidget(t.inner);
-        }
-    }
-}
-
 void tovinPrefs::buildButtonsAndMenu()
 {
     QWidget* form = m_form.get();
-    btnHelp = new QPushButton(QStringLiteral("Help"), form);
-    btnSave = new QPushButton(QStringLiteral("&Save"), form);
-    btnCancel = new QPushButton(QStringLiteral("&Close"), form);
+    btnHelp = named(new QPushButton(QStringLiteral("Help"), form), "btnHelp");
+    btnSave = named(new QPushButton(QStringLiteral("&Save"), form), "btnSave");
+    btnCancel = named(new QPushButton(QStringLiteral("&Close"), form), "btnCancel");
     for (QPushButton* b : { btnHelp, btnSave, btnCancel })
         b->resize(toPixelsX(kButtonWidth), toPixelsY(kButtonHeight));
     btnSave->setEnabled(false);
-    lblAsterix = new QLabel(QStringLiteral("All controls marked with a * take effect immediately."), form);
+    lblAsterix = named(
+        new QLabel(QStringLiteral("All controls marked with a * take effect immediately."), form), "lblAsterix");
     lblAsterix->resize(toPixelsX(3870), toPixelsY(300));
     lblAsterix->setAlignment(Qt::AlignCenter);
-    chkEnableResizing = new QCheckBox(QStringLiteral("Enable Corner Resize"), form);
+    chkEnableResizing = named(new QCheckBox(QStringLiteral("Enable Corner Resize"), form), "chkEnableResizing");
     chkEnableResizing->resize(toPixelsX(2250), toPixelsY(300));
     chkEnableResizing->hide();
 
@@ -280,6 +178,14 @@ void tovinPrefs::buildButtonsAndMenu()
     for (QAction* a : { mnuLight, mnuDark, mnuAuto })
         a->setCheckable(true);
     mnuClosePreferences = menu->addAction(QStringLiteral("Close Preferences"));
+    named(mnuAbout, "mnuAbout");
+    named(mnuCoffee, "mnuCoffee");
+    named(mnuSupport, "mnuSupport");
+    named(mnuButton, "mnuButton");
+    named(mnuLight, "mnuLight");
+    named(mnuDark, "mnuDark");
+    named(mnuAuto, "mnuAuto");
+    named(mnuClosePreferences, "mnuClosePreferences");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -323,22 +229,8 @@ void tovinPrefs::refill()
 void tovinPrefs::populatePrefsComboBoxes()
 {
     m_ctx.trap(tail("populatePrefsComboBoxes"), [&] {
-        const std::pair<QComboBox*, QStringList> lists[] = {
-            { cmbScrollWheelDirection, { "up", "down" } },
-            { cmbAspectHidden, { "none", "portrait", "landscape" } },
-            { cmbWidgetPosition, { "disabled", "enabled" } },
-            { cmbWidgetLandscape, { "disabled", "enabled" } },
-            { cmbWidgetPortrait, { "disabled", "enabled" } },
-            { cmbDebug, { "Debug OFF", "Debug ON" } },
-            { cmbWindowLevel, { "Keep below all other windows", "Normal", "Keep on top of other windows" } },
-            { cmbHidingTime, { "1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour" } },
-        };
-        for (const auto& [list, entries] : lists) {
-            // Filling a list selects nothing and runs no handler.
-            const QSignalBlocker quiet(list);
-            list->addItems(entries);
-            list->setCurrentIndex(-1);
-        }
+        for (const auto& page : m_pages)
+            page->populateLists();
     });
 }
 
@@ -371,25 +263,6 @@ void tovinPrefs::adjustPrefsControls()
         }
     }
     m_filling = false;
-}
-
-// Puts the widget window's place into the position fields of the screen's orientation,
-// with tooltips that say where it was sampled, or empties them.
-void tovinPrefs::fillPositionFields(bool withTooltips)
-{
-    const bool landscape = m_ctx.g.gblAspectRatio == QLatin1String("landscape");
-    QLineEdit* x = landscape ? txtLandscapeHoffset : txtPortraitHoffset;
-    QLineEdit* y = landscape ? txtLandscapeVoffset : txtPortraitYoffset;
-    const std::optional<QPointF> place = m_widget.place();
-    if (!place)
-        return;
-    x->setText(fGeneralNumber(static_cast<float>(place->x())));
-    y->setText(fGeneralNumber(static_cast<float>(place->y())));
-    if (withTooltips) {
-        const SettingsRecord& s = m_ctx.g.settings;
-        x->setToolTip(QStringLiteral("Last Sampled Form X Horizontal Position : ") + s.maximiseFormX + "px");
-        y->setToolTip(QStringLiteral("Last Sampled Form Y Vertical Position : ") + s.maximiseFormY + "px");
-    }
 }
 
 void tovinPrefs::applyFormFont()
@@ -437,29 +310,10 @@ void tovinPrefs::changeFormFont(const QString& name, double size, bool italic, c
 void tovinPrefs::connectHandlers()
 {
     connectBindings();
-    QObject::connect(
-        btnOpenFile, &QPushButton::clicked, btnOpenFile, [this] { pickFile(txtOpenFile, "btnOpenFile_Click"); });
-    QObject::connect(btnDefaultEditor, &QPushButton::clicked, btnDefaultEditor,
-        [this] { pickFile(txtDefaultEditor, "btnDefaultEditor_Click"); });
-
     QObject::connect(btnSave, &QPushButton::clicked, btnSave, [this] { btnSave_Click(); });
-    QObject::connect(btnPrefsFont, &QPushButton::clicked, btnPrefsFont, [this] { btnPrefsFont_Click(); });
     QObject::connect(chkEnableResizing, &QCheckBox::clicked, chkEnableResizing, [this] { chkEnableResizing_Click(); });
     QObject::connect(btnCancel, &QPushButton::clicked, btnCancel, [this] { btnCancel_Click(); });
     QObject::connect(btnHelp, &QPushButton::clicked, btnHelp, [this] { btnHelp_Click(); });
-
-    QObject::connect(btnAboutDebugInfo, &QPushButton::clicked, btnAboutDebugInfo, [this] {
-        m_ctx.trap(QStringLiteral("btnAboutDebugInfo_Click of form tovinPrefs"), [&] {
-            m_ctx.services.messageBoxes.show({ QStringLiteral("The debug mode is not yet enabled."), {},
-                platform::MessageIcon::None, platform::MessageButtons::Ok });
-        });
-    });
-    QObject::connect(btnDonate, &QPushButton::clicked, btnDonate,
-        [this] { m_ctx.trap(tail("btnDonate_Click"), [&] { m_links.donate(); }); });
-    QObject::connect(btnFacebook, &QPushButton::clicked, btnFacebook,
-        [this] { m_ctx.trap(tail("btnFacebook_Click"), [&] { m_links.facebook(); }); });
-    QObject::connect(btnUpdate, &QPushButton::clicked, btnUpdate,
-        [this] { m_ctx.trap(tail("btnUpdate_Click"), [&] { m_links.latest(); }); });
 
     QObject::connect(mnuAbout, &QAction::triggered, mnuAbout,
         [this] { m_ctx.trap(tail("mnuAbout_Click"), [&] { m_links.about(); }); });
@@ -471,104 +325,8 @@ void tovinPrefs::connectHandlers()
     QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { mnuLight_Click(); });
     QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { mnuAuto_Click(); });
 
-    connectTabStrip();
-    connectAboutAndLink();
-}
-
-void tovinPrefs::connectTabStrip()
-{
-    // The tab pictures: pressing shows the pressed picture, releasing switches the tab.
-    for (Tab& t : m_tabs) {
-        Tab* current = &t;
-        for (QLabel* picture : { t.picture, t.pressed }) {
-            m_hooks->on(picture, QEvent::MouseButtonPress, [current](QEvent*) {
-                current->picture->hide();
-                current->pressed->show();
-                // The release would otherwise go to the picture just hidden, which X11
-                // still holds the button for, and be lost.
-                current->pressed->grabMouse();
-                return true;
-            });
-            m_hooks->on(picture, QEvent::MouseButtonRelease, [this, current](QEvent*) {
-                if (QWidget::mouseGrabber() == current->pressed)
-                    current->pressed->releaseMouse();
-                picButtonMouseUpEvent(*current);
-                // The keyboard goes on from the tab just chosen, as in a tab bar.
-                current->picture->setFocus(Qt::MouseFocusReason);
-                return true;
-            });
-        }
-        m_hooks->on(t.picture, QEvent::KeyPress, [this, current](QEvent* event) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                picButtonMouseUpEvent(*current);
-                current->picture->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Left || key == Qt::Key_Right) {
-                const auto index = current - m_tabs.data();
-                const auto next = (index + (key == Qt::Key_Right ? 1 : 7)) % 8;
-                m_tabs[static_cast<size_t>(next)].picture->setFocus();
-                return true;
-            }
-            return false;
-        });
-        // A right click on a frame or its inner frame opens the window's menu.
-        for (QWidget* surface : { static_cast<QWidget*>(t.frame), static_cast<QWidget*>(t.inner) }) {
-            if (!surface || (surface == t.frame && t.key == QLatin1String("position")))
-                continue;
-            m_hooks->on(surface, QEvent::MouseButtonPress, [this](QEvent* event) {
-                if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
-                    return false;
-                popupMenu();
-                return true;
-            });
-        }
-    }
-}
-
-void tovinPrefs::connectAboutAndLink()
-{
-    // The About text never shows its own edit menu, only the window's.
-    m_hooks->on(txtAboutText->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
-            return false;
-        popupMenu();
-        return true;
-    });
-    // The scroll-bar cover: shown while the mouse is elsewhere in the About frame, gone
-    // while it is over the text.
-    auto showCover = [this](QEvent*) {
-        fraScrollbarCover->show();
-        return false;
-    };
-    auto hideCover = [this](QEvent*) {
-        fraScrollbarCover->hide();
-        return false;
-    };
-    m_hooks->on(tab(QStringLiteral("about"))->frame, QEvent::MouseMove, showCover);
-    m_hooks->on(txtAboutText->viewport(), QEvent::MouseMove, hideCover);
-    m_hooks->on(txtAboutText, QEvent::Enter, hideCover);
-    m_hooks->on(fraScrollbarCover, QEvent::MouseMove, hideCover);
-    m_hooks->on(fraScrollbarCover, QEvent::Enter, hideCover);
-
-    // The link label lights up under the mouse and is followed on a double-click.
-    m_hooks->on(lblGitHub, QEvent::MouseMove, [this](QEvent*) {
-        QPalette p = lblGitHub->palette();
-        p.setColor(QPalette::WindowText, m_form->palette().color(QPalette::Highlight));
-        lblGitHub->setPalette(p);
-        return false;
-    });
-    m_hooks->on(fraDefaultEditor, QEvent::MouseMove, [this](QEvent*) {
-        QPalette p = lblGitHub->palette();
-        p.setColor(QPalette::WindowText, m_form->palette().color(QPalette::ButtonText));
-        lblGitHub->setPalette(p);
-        return false;
-    });
-    m_hooks->on(lblGitHub, QEvent::MouseButtonDblClick, [this](QEvent*) {
-        lblGitHub_DblClick();
-        return true;
-    });
+    m_strip.connect(
+        *m_hooks, [this](Tab& t) { picButtonMouseUpEvent(t); }, [this] { popupMenu(); });
 }
 
 void tovinPrefs::connectBindings()
@@ -594,165 +352,9 @@ void tovinPrefs::enableSave()
     btnSave->setEnabled(true);
 }
 
-void tovinPrefs::chkShowTaskbar_Click()
-{
-    m_ctx.trap(tail("chkShowTaskbar_Click"), [&] {
-        enableSave();
-        m_ctx.g.settings.showTaskbar = onOff(chkShowTaskbar->checkState() == Qt::Checked);
-    });
-}
-
-void tovinPrefs::chkEnableBalloonTooltips_Click()
-{
-    m_ctx.trap(tail("chkEnableBalloonTooltips_Click"), [&] {
-        enableSave();
-        m_ctx.g.settings.enableBalloonTooltips = onOff(chkEnableBalloonTooltips->checkState() == Qt::Checked);
-    });
-}
-
-void tovinPrefs::chkIgnoreMouse_Click()
-{
-    m_ctx.trap(tail("chkIgnoreMouse_Click"), [&] {
-        m_ctx.g.settings.ignoreMouse = onOff(chkIgnoreMouse->checkState() != Qt::Unchecked);
-        enableSave();
-    });
-}
-
-void tovinPrefs::sliGaugeSize_Change()
-{
-    m_ctx.trap(tail("sliGaugeSize_Change"), [&] {
-        enableSave();
-        m_widget.setZoom(sliGaugeSize->value() / 100.0);
-    });
-}
-
-void tovinPrefs::sliOpacity_Change()
-{
-    m_ctx.trap(tail("sliOpacity_Change"), [&] {
-        enableSave();
-        m_widget.setOpacity(sliOpacity->value() / 100.0);
-        m_ctx.g.settings.opacity = QString::number(sliOpacity->value());
-    });
-}
-
-void tovinPrefs::cmbScrollWheelDirection_Click()
-{
-    m_ctx.trap(tail("cmbScrollWheelDirection_Click"), [&] {
-        enableSave();
-        m_widget.setZoomDirection(cmbScrollWheelDirection->currentText());
-    });
-}
-
-void tovinPrefs::chkPreventDragging_Click()
-{
-    const QString procedure = tail("chkPreventDragging_Click");
-    // Each step reports its own failure and the next one runs.
-    m_ctx.trap(procedure, [&] { enableSave(); });
-    const bool locked = chkPreventDragging->checkState() != Qt::Unchecked;
-    m_ctx.trap(procedure, [&] {
-        m_widget.setLocked(locked);
-        m_ctx.g.settings.preventDragging = onOff(locked);
-    });
-    m_ctx.trap(procedure, [&] {
-        if (locked) {
-            fillPositionFields(false);
-            return;
-        }
-        if (m_ctx.g.gblAspectRatio == QLatin1String("landscape")) {
-            txtLandscapeHoffset->clear();
-            txtLandscapeVoffset->clear();
-        } else {
-            txtPortraitHoffset->clear();
-            txtPortraitYoffset->clear();
-        }
-    });
-}
-
-void tovinPrefs::chkWidgetHidden_Click()
-{
-    m_ctx.trap(tail("chkWidgetHidden_Click"), [&] {
-        if (chkWidgetHidden->checkState() != Qt::Unchecked)
-            m_widget.hideForAWhile();
-        else
-            m_widget.reveal();
-        enableSave();
-    });
-}
-
-void tovinPrefs::cmbAspectHidden_Click()
-{
-    m_ctx.trap(tail("cmbAspectHidden_Click"), [&] {
-        const int index = cmbAspectHidden->currentIndex();
-        const QString& aspect = m_ctx.g.gblAspectRatio;
-        const bool hidden = (index == 1 && aspect == QLatin1String("portrait"))
-            || (index == 2 && aspect == QLatin1String("landscape"));
-        m_widget.setHidden(hidden);
-        enableSave();
-    });
-}
-
 QString tovinPrefs::exampleEditorPath()
 {
-    return QStringLiteral("eg. /home/you/projects/ambrel/CMakeLists.txt");
-}
-
-void tovinPrefs::cmbDebug_Click()
-{
-    m_ctx.trap(tail("cmbDebug_Click"), [&] {
-        enableSave();
-        const bool on = cmbDebug->currentIndex() != 0;
-        txtDefaultEditor->setText(on ? m_ctx.g.settings.defaultEditor : exampleEditorPath());
-        for (QWidget* control : std::initializer_list<QWidget*> {
-                 txtDefaultEditor, lblDefaultEditor, btnDefaultEditor, lblDefaultEditorNote })
-            control->setEnabled(on);
-    });
-}
-
-void tovinPrefs::cmbWidgetPosition_Click()
-{
-    m_ctx.trap(tail("cmbWidgetPosition_Click"), [&] {
-        enableSave();
-        const bool byPercent = cmbWidgetPosition->currentIndex() == 1;
-        if (byPercent) {
-            cmbWidgetLandscape->setCurrentIndex(0);
-            cmbWidgetPortrait->setCurrentIndex(0);
-        }
-        for (QWidget* control : std::initializer_list<QWidget*> { cmbWidgetLandscape, cmbWidgetPortrait,
-                 txtLandscapeHoffset, txtLandscapeVoffset, txtPortraitHoffset, txtPortraitYoffset })
-            control->setEnabled(!byPercent);
-    });
-}
-
-void tovinPrefs::pickFile(QLineEdit* box, const char* handler)
-{
-    const QString procedure = tail(handler);
-    QString chosen;
-    m_ctx.trap(procedure, [&] {
-        chosen = support::selectFileTarget(m_ctx.services.fileDialogs, box->text(), m_ctx.services.programFolder);
-    });
-    if (chosen.isEmpty())
-        return;
-    box->setText(chosen);
-    if (support::fFExists(chosen))
-        return;
-    m_ctx.trap(procedure, [&] {
-        const auto answer = m_ctx.services.messageBoxes.show(
-            { QStringLiteral("The file doesn't currently exist, do you want me to create the chosen file, ")
-                    + QStringLiteral("   -  are you sure?"),
-                {}, platform::MessageIcon::None, platform::MessageButtons::YesNo });
-        if (answer != platform::MessageAnswer::Yes)
-            return;
-        QFile file(chosen);
-        if (!file.open(QIODevice::WriteOnly))
-            throw support::ProcedureError(support::ErrPathAccess, QStringLiteral("Path/File access error: ") + chosen);
-    });
-}
-
-void tovinPrefs::lblGitHub_DblClick()
-{
-    confirmAndOpen(m_ctx,
-        QStringLiteral("This option opens a browser window and take you straight to Github. Proceed?"),
-        support::web::SourceCode, tail("lblGitHub_DblClick"));
+    return DevelopmentPage::exampleEditorPath();
 }
 
 void tovinPrefs::popupMenu()
@@ -836,12 +438,12 @@ void tovinPrefs::setframeHeights()
 {
     m_ctx.trap(tail("setframeHeights"), [&] {
         if (!m_prefsResizingEnabled) {
-            for (Tab& t : m_tabs)
+            for (Tab& t : tabs())
                 t.frame->resize(t.frame->width(), toPixelsY(t.fixedHeight));
             return;
         }
         const QSize about = tab(QStringLiteral("about"))->frame->size();
-        for (Tab& t : m_tabs)
+        for (Tab& t : tabs())
             t.frame->resize(about);
         SaveSizes();
     });
@@ -850,16 +452,9 @@ void tovinPrefs::setframeHeights()
 void tovinPrefs::positionPrefsFramesButtons()
 {
     m_ctx.trap(tail("positionPrefsFramesButtons"), [&] {
-        const double rightEdge = std::nearbyint(kStrip[7].left + kStrip[7].width);
+        const double rightEdge = PrefsTabStrip::rightEdge();
         setWidth(rightEdge + 315);
-        for (size_t i = 0; i < m_tabs.size(); ++i) {
-            Tab& t = m_tabs[i];
-            t.button->move(toPixelsX(kStrip[i].left), toPixelsY(-15));
-            t.frame->setGeometry(
-                toPixelsX(kGutter), toPixelsY(kFramesTop), toPixelsX(rightEdge - kGutter), t.frame->height());
-            t.frame->setVisible(i == 0);
-            t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
-        }
+        m_strip.place(Twips::of(m_ctx.g), rightEdge);
         placeButtonRow(tab(QStringLiteral("general"))->frame);
         coverScrollBar();
         // The fixed width from the start, so the window neither narrows at its first tab
@@ -872,13 +467,13 @@ void tovinPrefs::positionPrefsFramesButtons()
 void tovinPrefs::coverScrollBar()
 {
     // The cover lies over the About text's scroll bar, 420 twips wide.
-    QScrollBar* bar = txtAboutText->verticalScrollBar();
-    QGroupBox* about = tab(QStringLiteral("about"))->frame;
-    about->layout()->activate();
-    const QRect text = txtAboutText->geometry();
-    const int width = std::max(bar->sizeHint().width() + 4, toPixelsX(420) / 2);
-    fraScrollbarCover->setGeometry(text.right() - width + 1, text.top() + 1, width - 1, text.height() - 2);
-    fraScrollbarCover->raise();
+    m_aboutPage->coverScrollBar(toPixelsX(420) / 2);
+}
+
+void tovinPrefs::showScrollBarCover()
+{
+    if (m_aboutPage)
+        m_aboutPage->showCover();
 }
 
 void tovinPrefs::placeButtonRow(const QWidget* frame)
@@ -888,20 +483,12 @@ void tovinPrefs::placeButtonRow(const QWidget* frame)
     const QGroupBox* window = tab(QStringLiteral("window"))->frame;
     btnCancel->move(window->x() + window->width() - btnCancel->width(), top);
     btnSave->move(btnCancel->x() - btnSave->width() - toPixelsX(50), top);
-    btnHelp->move(toPixelsX(kGutter), top);
+    btnHelp->move(toPixelsX(PrefsTabStrip::gutter()), top);
     const int middle = btnHelp->x() + btnHelp->width();
     const int room = btnSave->x() - middle;
     lblAsterix->move(middle + (room - lblAsterix->width()) / 2, top + (btnHelp->height() - lblAsterix->height()) / 2);
     chkEnableResizing->move(
         middle + (room - chkEnableResizing->width()) / 2, top + (btnHelp->height() - chkEnableResizing->height()) / 2);
-}
-
-void tovinPrefs::clearBorderStyle()
-{
-    for (Tab& t : m_tabs) {
-        t.frame->hide();
-        t.button->setFrameShape(QFrame::NoFrame);
-    }
 }
 
 void tovinPrefs::picButtonMouseUpEvent(Tab& t)
@@ -911,7 +498,8 @@ void tovinPrefs::picButtonMouseUpEvent(Tab& t)
         t.picture->show();
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->hide();
-        clearBorderStyle();
+        m_strip.clearBorderStyle();
+        m_strip.select(t);
         m_ctx.store(&SettingsRecord::lastSelectedTab, QString::fromLatin1(t.key));
         t.frame->show();
         t.button->setFrameShape(QFrame::Box);
@@ -949,12 +537,8 @@ void tovinPrefs::showLastTab()
 
 void tovinPrefs::loadPrefsAboutText()
 {
-    m_ctx.trap(tail("loadPrefsAboutText"), [&] {
-        lblMajorVersion->setText(QString::number(AMBREL_VERSION_MAJOR));
-        lblMinorVersion->setText(QString::number(AMBREL_VERSION_MINOR));
-        lblRevisionNum->setText(QString::number(AMBREL_VERSION_REVISION));
-        support::LoadFileToTB(*txtAboutText, m_ctx.programPath(QStringLiteral("resources/txt/about.txt")), false);
-    });
+    m_ctx.trap(tail("loadPrefsAboutText"),
+        [&] { m_aboutPage->loadText(m_ctx.programPath(QStringLiteral("resources/txt/about.txt"))); });
 }
 
 void tovinPrefs::snapWidth()
@@ -987,6 +571,63 @@ void tovinPrefs::Form_Resize()
             setHeight(m_prefsFormHeight);
     });
     m_resizing = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Corner resizing
+
+void tovinPrefs::chkEnableResizing_Click()
+{
+    m_ctx.trap(tail("chkEnableResizing_Click"), [&] {
+        if (chkEnableResizing->isChecked()) {
+            m_prefsResizingEnabled = true;
+            m_fontsPage->showCurrentSize(true);
+            chkEnableResizing->setText(QStringLiteral("Disable Corner Resizing"));
+            setframeHeights();
+            return;
+        }
+        // Off again: a complete new load brings every control back to its design place and
+        // size, at the window's stored place, on the About tab it was switched on.
+        m_prefsResizingEnabled = false;
+        m_fontsPage->showCurrentSize(false);
+        m_lifecycle.unloadPrefsWindow();
+        m_lifecycle.makeProgramPreferencesAvailable();
+        if (auto* fresh = dynamic_cast<tovinPrefs*>(m_lifecycle.loadPrefsWindow()); fresh && fresh != this)
+            fresh->chkEnableResizing->setText(QStringLiteral("Enable Corner Resizing"));
+    });
+}
+
+double tovinPrefs::resizeFactorY() const
+{
+    return m_prefsResizingEnabled ? m_resizingRecord.factorY(window()) : 1;
+}
+
+void tovinPrefs::SaveSizes()
+{
+    m_ctx.trap(tail("SaveSizes"), [&] { m_resizingRecord.record(window()); });
+}
+
+void tovinPrefs::ResizeControls()
+{
+    m_ctx.trap(tail("ResizeControls"), [&] {
+        if (!m_resizingRecord.apply(window()))
+            return;
+        m_fontsPage->showSizeInUse();
+        // The About text's scroll bar keeps the width its style gives it, so the cover
+        // follows the bar rather than growing with the window.
+        coverScrollBar();
+    });
+}
+
+void tovinPrefs::loadHigherResImages()
+{
+    m_ctx.trap(tail("loadHigherResImages"), [&] {
+        if (window()->isMinimized() || !m_prefsResizingEnabled)
+            return;
+        const double w = Width();
+        m_iconImageSize = w < 10500 ? 600 : w < 12000 ? 730 : w < 13500 ? 834 : w < 15000 ? 940 : 1010;
+        setIconImages(mnuDark->isChecked() ? QStringLiteral("dark") : QStringLiteral("light"));
+    });
 }
 
 // ---------------------------------------------------------------------------------------

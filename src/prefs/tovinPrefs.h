@@ -3,6 +3,9 @@
 #include "commands/LiveWidget.h"
 #include "commands/PrefsWindow.h"
 #include "prefs/Binding.h"
+#include "prefs/PrefsResizing.h"
+#include "prefs/PrefsTabStrip.h"
+#include "prefs/pages/PrefsPage.h"
 #include "state/SettingsRecord.h"
 
 #include <QPoint>
@@ -16,11 +19,7 @@
 class QCheckBox;
 class QColor;
 class QFont;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
@@ -41,11 +40,15 @@ class Context;
 class EventHooks;
 class Lifecycle;
 class PrefsForm;
+class FontsPage;
+class AboutPage;
 
 // The preferences window: eight tabs that edit every setting. Starred controls act on the
 // live widget at once; Save copies the others into the settings, writes the file and
 // applies everything to the widget; Close unloads the window without undoing anything.
-// Places and sizes are in twips.
+// The window holds the tab strip, one page per tab (which owns that tab's controls), the
+// button row, corner resizing, the themes and the window's place. Places and sizes are in
+// twips.
 class tovinPrefs final : public PrefsWindow {
 public:
     // The window acts on the live widget and follows the menu's links only through the two
@@ -89,7 +92,7 @@ public:
     void showLastTab();
     void loadPrefsAboutText();
     void setPrefsTooltips();
-    // The tooltips of the setting-bearing controls and the About buttons; empty when off.
+    // The tooltips of the pages' controls; empty when off.
     void setControlTooltips(bool on);
     void adjustPrefsTheme();
     void DestroyToolTip();
@@ -108,9 +111,6 @@ public:
     // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
     static int32_t buttonFaceColour();
 
-    // The font button: runs the font dialog on the stored font, stores the four font keys at
-    // once (after a cancel too) and applies a chosen font to the whole window.
-    void btnPrefsFont_Click();
     // Applies a font to every text-bearing control: name and size only when given (an empty
     // name, a size of 0 leave them), italic always, and the colour to all but the buttons.
     void changeFormFont(const QString& name, double size, bool italic, const QColor& colour);
@@ -122,93 +122,21 @@ public:
     void SaveSizes();
     void ResizeControls();
     void loadHigherResImages();
-    struct ControlPosition {
-        QWidget* control = nullptr;
-        double left = 0, top = 0, width = 0, height = 0; // 0 size: placed by its frame's grid
-        double fontSize = 0;
-        bool placed = false;
-    };
-    const std::vector<ControlPosition>& controlPositions() const { return m_controlPositions; }
+    using ControlPosition = PrefsResizing::ControlPosition;
+    const std::vector<ControlPosition>& controlPositions() const { return m_resizingRecord.positions(); }
 
     // The three buttons.
     void btnSave_Click();
     void btnCancel_Click();
     void btnHelp_Click();
 
-    // One tab of the strip: its key, pictures, caption, frames and fixed height.
-    struct Tab {
-        const char* key;
-        const char* stem; // of the picture files
-        QFrame* button = nullptr;
-        QLabel* picture = nullptr;
-        QLabel* pressed = nullptr;
-        QLabel* caption = nullptr;
-        QGroupBox* frame = nullptr;
-        QFrame* inner = nullptr;
-        int fixedHeight = 0;
-    };
     // The tabs in the strip's order: general, config, fonts, sounds, position, development,
     // window, about.
-    std::array<Tab, 8>& tabs() { return m_tabs; }
-    Tab* tab(const QString& key);
+    using Tab = PrefsTabStrip::Tab;
+    std::array<Tab, 8>& tabs() { return m_strip.tabs(); }
+    Tab* tab(const QString& key) { return m_strip.tab(key); }
     // Switches to a tab and stores it as the one to open next time.
     void picButtonMouseUpEvent(Tab& tab);
-
-    // Controls, named as the program names them.
-    QCheckBox* chkGenStartup = nullptr;
-    QCheckBox* chkGaugeFunctions = nullptr;
-    QCheckBox* chkShowTaskbar = nullptr;
-    QCheckBox* chkEnableTooltips = nullptr;
-    QCheckBox* chkEnableBalloonTooltips = nullptr;
-    QSlider* sliGaugeSize = nullptr;
-    QComboBox* cmbScrollWheelDirection = nullptr;
-    QCheckBox* chkEnableSounds = nullptr;
-    QComboBox* cmbWindowLevel = nullptr;
-    QCheckBox* chkIgnoreMouse = nullptr;
-    QSlider* sliOpacity = nullptr;
-    QCheckBox* chkWidgetHidden = nullptr;
-    QComboBox* cmbHidingTime = nullptr;
-    QCheckBox* chkPreventDragging = nullptr;
-    QComboBox* cmbAspectHidden = nullptr;
-    QComboBox* cmbWidgetPosition = nullptr;
-    QComboBox* cmbWidgetLandscape = nullptr;
-    QComboBox* cmbWidgetPortrait = nullptr;
-    QLineEdit* txtLandscapeHoffset = nullptr;
-    QLineEdit* txtLandscapeVoffset = nullptr;
-    QLineEdit* txtPortraitHoffset = nullptr;
-    QLineEdit* txtPortraitYoffset = nullptr;
-    QComboBox* cmbDebug = nullptr;
-    QLineEdit* txtDblClickCommand = nullptr;
-    QLineEdit* txtOpenFile = nullptr;
-    QPushButton* btnOpenFile = nullptr;
-    QLineEdit* txtDefaultEditor = nullptr;
-    QPushButton* btnDefaultEditor = nullptr;
-    QLabel* lblDefaultEditor = nullptr;
-    QLabel* lblDefaultEditorNote = nullptr;
-    QFrame* fraDefaultEditor = nullptr;
-    QLabel* lblGitHub = nullptr;
-    QLineEdit* txtPrefsFont = nullptr;
-    QLineEdit* txtPrefsFontSize = nullptr;
-    QPushButton* btnPrefsFont = nullptr;
-    QLineEdit* txtPrefsFontCurrentSize = nullptr;
-    QLabel* lblCurrentFontsTab = nullptr;
-    QLabel* lblPositionWarning = nullptr;
-    QLabel* lblWheelDirection = nullptr;
-    QLabel* lblGaugeSizeNote = nullptr;
-    QPlainTextEdit* txtAboutText = nullptr;
-    QLabel* lblMajorVersion = nullptr;
-    QLabel* lblMinorVersion = nullptr;
-    QLabel* lblRevisionNum = nullptr;
-    QFrame* fraScrollbarCover = nullptr;
-    QPushButton* btnAboutDebugInfo = nullptr;
-    QPushButton* btnDonate = nullptr;
-    QPushButton* btnFacebook = nullptr;
-    QPushButton* btnUpdate = nullptr;
-    QPushButton* btnHelp = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QLabel* lblAsterix = nullptr;
-    QCheckBox* chkEnableResizing = nullptr;
 
     // The window's right-click menu.
     QMenu* prefsMnuPopmenu() const { return m_popup.get(); }
@@ -227,52 +155,25 @@ public:
 private:
     friend class PrefsForm;
     void buildWindow();
-    void buildTabStrip();
     void buildPages();
-    void buildGeneralPage();
-    void buildConfigPage();
-    void buildFontsPage();
-    void buildSoundsPage();
-    void buildPositionPage();
-    void buildDevelopmentPage();
-    void buildWindowPage();
-    void buildAboutPage();
     void buildButtonsAndMenu();
     void bindControls();
     void connectHandlers();
     void connectBindings();
-    void connectTabStrip();
-    void connectAboutAndLink();
     void copyControlsToSettings();
     bool writeSavedKeys();
     void resetControlsToDesign();
     void releaseWindows();
-
-    // The change handlers.
     void enableSave();
-    void chkShowTaskbar_Click();
-    void chkEnableBalloonTooltips_Click();
-    void chkIgnoreMouse_Click();
-    void sliGaugeSize_Change();
-    void sliOpacity_Change();
-    void cmbScrollWheelDirection_Click();
-    void chkPreventDragging_Click();
-    void chkWidgetHidden_Click();
-    void cmbAspectHidden_Click();
-    void cmbDebug_Click();
-    void cmbWidgetPosition_Click();
-    void pickFile(QLineEdit* box, const char* handler);
-    void lblGitHub_DblClick();
 
     void Form_Resize();
     void snapWidth();
     void popupMenu();
-    void fillPositionFields(bool withTooltips);
     void applyFormFont();
     void coverScrollBar();
+    void showScrollBarCover();
     void setIconImages(const QString& shade);
     void hookBalloons();
-    void clearBorderStyle();
     void placeButtonRow(const QWidget* frame);
     // Puts the window's inside at this point of the desktop, in pixels.
     void moveInside(QPoint topLeft);
@@ -298,7 +199,23 @@ private:
     std::unique_ptr<platform::Timer> m_positionTimer;
     std::unique_ptr<platform::Timer> m_themeTimer;
     std::unique_ptr<support::ToolTips> m_toolTips;
-    std::array<Tab, 8> m_tabs;
+    PrefsTabStrip m_strip;
+    PageHost m_pageHost;
+    // The pages, in the strip's order; the fonts and about pages also by name, for what
+    // the window asks of them alone.
+    std::vector<std::unique_ptr<PrefsPage>> m_pages;
+    FontsPage* m_fontsPage = nullptr;
+    AboutPage* m_aboutPage = nullptr;
+    // The window's own controls: the button row and the corner-resizing box.
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QLabel* lblAsterix = nullptr;
+    QCheckBox* chkEnableResizing = nullptr;
+    // The controls the theme gives a shade of their own, found by name on their pages.
+    QSlider* sliGaugeSize = nullptr;
+    QSlider* sliOpacity = nullptr;
+    QPlainTextEdit* txtAboutText = nullptr;
 
     bool m_prefsLoaded = false;
     bool m_prefsResizingEnabled = false;
@@ -314,9 +231,7 @@ private:
     bool m_framedHooked = false;
     bool m_placeWhenFramed = false;
     bool m_resizing = false;
-    std::vector<ControlPosition> m_controlPositions;
-    double m_savedScaleWidth = 0;
-    double m_savedScaleHeight = 0;
+    PrefsResizing m_resizingRecord;
 };
 
 } // namespace ambrel

@@ -325,9 +325,9 @@ prefs)
     eval "$(xdotool getwindowgeometry --shell "$prefs")"
     # Position's frame is 7440 twips high, General's 3422: the window grows by 268 pixels.
     [ $((HEIGHT - general_height)) -eq 268 ] || fail "height $general_height -> $HEIGHT"
-    # From the tab picture the keyboard reaches the lock box: the three later pictures,
-    # then the tab's eight fields and lists.
-    for _ in $(seq 12); do xdotool key Tab; done
+    # From the tab the keyboard reaches the lock box: the strip is one Tab stop, then the
+    # tab's eight fields and lists.
+    for _ in $(seq 9); do xdotool key Tab; done
     xdotool key space
     sleep 0.3
     xdotool mousemove $cx $cy sleep 0.2 mousedown 1 mousemove 400 400 sleep 0.2 mouseup 1

@@ -797,7 +797,7 @@ check_settings_folder_is_a_file() {
 }
 
 # Save in the preferences window, with "Run this widget at Login *" switched over: the
-# General tab's first control, reached with Tab past the eight tab pictures.
+# General tab's first control, one Tab past the strip of tabs.
 save_with_login_switched() {
     menu Down Down Return
     wait_for 50 '[ -n "$(visible "^Ambrel Preferences")" ]' || fail "the preferences window did not open"
@@ -805,7 +805,7 @@ save_with_login_switched() {
     local prefs
     prefs=$(visible "^Ambrel Preferences")
     xdotool windowfocus --sync "$prefs"
-    for _ in $(seq 8); do xdotool key Tab sleep 0.05; done
+    xdotool key Tab sleep 0.05
     xdotool key space sleep 0.3 key alt+s
 }
 

@@ -1,4 +1,5 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -21,12 +22,12 @@ const QString kCreateQuestion
 // The two "..." buttons of the Development tab and the boxes they fill.
 struct Picker {
     const char* name;
-    QPushButton* tovinPrefs::*button;
-    QLineEdit* tovinPrefs::*box;
+    const char* button;
+    const char* box;
 };
 const Picker kPickers[] = {
-    { "open file", &tovinPrefs::btnOpenFile, &tovinPrefs::txtOpenFile },
-    { "project file", &tovinPrefs::btnDefaultEditor, &tovinPrefs::txtDefaultEditor },
+    { "open file", "btnOpenFile", "txtOpenFile" },
+    { "project file", "btnDefaultEditor", "txtDefaultEditor" },
 };
 
 class PrefsFilePick : public ProgramFixture {
@@ -49,11 +50,11 @@ protected:
     // Puts a path in the box, answers the dialog and clicks the button.
     void pick(const Picker& picker, const QString& inBox, std::optional<QString> chosen)
     {
-        (prefs->*picker.box)->setText(inBox);
+        control<QLineEdit>(prefs, picker.box)->setText(inBox);
         fileDialogs.asked.clear();
         fileDialogs.answers = { chosen };
         boxes.shown.clear();
-        (prefs->*picker.button)->click();
+        control<QPushButton>(prefs, picker.button)->click();
     }
 
     QTemporaryDir files;
@@ -69,7 +70,7 @@ TEST_F(PrefsFilePick, CancelLeavesTheBoxAndTheDialogStartsAtTheBoxsFolder)
         ASSERT_EQ(fileDialogs.asked.size(), 1u);
         EXPECT_EQ(fileDialogs.asked[0].title, "Select a File Target");
         EXPECT_EQ(fileDialogs.asked[0].folder, files.path());
-        EXPECT_EQ((prefs->*picker.box)->text(), existing);
+        EXPECT_EQ(control<QLineEdit>(prefs, picker.box)->text(), existing);
         EXPECT_TRUE(boxes.shown.empty());
     }
 }
@@ -96,7 +97,7 @@ TEST_F(PrefsFilePick, ChosenFileFillsTheBoxAndAMissingOneIsCreatedOnlyOnYes)
             if (c.answer)
                 boxes.answers.push_back(*c.answer);
             pick(picker, "", c.chosen);
-            EXPECT_EQ((prefs->*picker.box)->text(), c.chosen);
+            EXPECT_EQ(control<QLineEdit>(prefs, picker.box)->text(), c.chosen);
             if (c.answer) {
                 ASSERT_EQ(boxes.shown.size(), 1u);
                 EXPECT_EQ(boxes.shown[0].text, kCreateQuestion);
@@ -119,7 +120,7 @@ TEST_F(PrefsFilePick, FileThatCannotBeCreatedIsReportedAndStaysInTheBox)
     const QString unreachable = files.filePath("no such folder/new.txt");
     boxes.answers = { MessageAnswer::Yes };
     pick(kPickers[0], "", unreachable);
-    EXPECT_EQ(prefs->txtOpenFile->text(), unreachable);
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtOpenFile")->text(), unreachable);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, kCreateQuestion);
     EXPECT_EQ(boxes.shown[1].text,

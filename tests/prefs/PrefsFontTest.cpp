@@ -1,4 +1,5 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ protected:
         start();
         tovinPrefs* prefs = showPrefs();
         if (prefs)
-            prefs->btnSave->setEnabled(false);
+            control<QPushButton>(prefs, "btnSave")->setEnabled(false);
         return prefs;
     }
 };
@@ -31,34 +32,34 @@ TEST_F(PrefsFont, ChosenFontIsAppliedAndItsFourKeysStoredAtOnce)
     QFont chosen(QStringLiteral("DejaVu Sans"));
     chosen.setPointSizeF(10.5);
     fontDialogs.answers.push_back(chosen);
-    prefs->btnPrefsFont->click();
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    control<QPushButton>(prefs, "btnPrefsFont")->click();
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
     EXPECT_EQ(fileKey("prefsFont"), "DejaVu Sans");
     EXPECT_EQ(fileKey("prefsFontSize"), "10");
     EXPECT_EQ(fileKey("prefsFontItalics"), "False");
     // The key that was there keeps its spelling: keys match without regard to case.
     EXPECT_EQ(settingsBytes().count("ontColour="), 1) << settingsBytes().constData();
     EXPECT_EQ(fileKey("prefsFontColour"), "255");
-    EXPECT_EQ(prefs->txtPrefsFont->text(), "DejaVu Sans");
-    EXPECT_EQ(prefs->txtPrefsFont->font().family(), "DejaVu Sans");
-    EXPECT_EQ(prefs->txtPrefsFontSize->text(), "10");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPrefsFont")->text(), "DejaVu Sans");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPrefsFont")->font().family(), "DejaVu Sans");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPrefsFontSize")->text(), "10");
     // Every text-bearing control takes the font; the buttons do not take the colour.
-    EXPECT_EQ(prefs->lblAsterix->font().family(), "DejaVu Sans");
-    EXPECT_EQ(prefs->lblAsterix->font().pointSize(), 10);
-    EXPECT_EQ(prefs->lblAsterix->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_NE(prefs->btnSave->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->font().family(), "DejaVu Sans");
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->font().pointSize(), 10);
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_NE(control<QPushButton>(prefs, "btnSave")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
 }
 
 TEST_F(PrefsFont, CancelChangesNoControlButStillStoresTheKeysAndEnablesSave)
 {
     tovinPrefs* prefs = startWith("prefsFont=DejaVu Serif\nprefsFontSize=9\nprefsFontItalics=true\n");
     ASSERT_NE(prefs, nullptr);
-    const QFont before = prefs->lblAsterix->font();
+    const QFont before = control<QLabel>(prefs, "lblAsterix")->font();
     QFile::remove(settingsFile());
     writeSettings("firstTimeRun=false\n"); // the keys are absent from the file now
-    prefs->btnPrefsFont->click();
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
-    EXPECT_EQ(prefs->lblAsterix->font(), before);
+    control<QPushButton>(prefs, "btnPrefsFont")->click();
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->font(), before);
     EXPECT_EQ(fileKey("prefsFont"), "DejaVu Serif");
     EXPECT_EQ(fileKey("prefsFontSize"), "9");
     EXPECT_EQ(fileKey("prefsFontItalics"), "True");
@@ -70,17 +71,19 @@ TEST_F(PrefsFont, DisabledControlsKeepTheirGreyedText)
 {
     tovinPrefs* prefs = startWith("debug=0\nprefsFontColour=0\n");
     ASSERT_NE(prefs, nullptr);
-    ASSERT_FALSE(prefs->txtDefaultEditor->isEnabled());
-    ASSERT_FALSE(prefs->lblDefaultEditor->isEnabled());
+    ASSERT_FALSE(control<QLineEdit>(prefs, "txtDefaultEditor")->isEnabled());
+    ASSERT_FALSE(control<QLabel>(prefs, "lblDefaultEditor")->isEnabled());
     const QColor greyText = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
     const QColor greyLabel = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     prefs->changeFormFont(QStringLiteral("DejaVu Sans"), 10, false, QColor(0, 0, 0));
-    EXPECT_EQ(prefs->txtDefaultEditor->palette().color(QPalette::Disabled, QPalette::Text), greyText);
-    EXPECT_EQ(prefs->lblDefaultEditor->palette().color(QPalette::Disabled, QPalette::WindowText), greyLabel);
+    EXPECT_EQ(
+        control<QLineEdit>(prefs, "txtDefaultEditor")->palette().color(QPalette::Disabled, QPalette::Text), greyText);
+    EXPECT_EQ(control<QLabel>(prefs, "lblDefaultEditor")->palette().color(QPalette::Disabled, QPalette::WindowText),
+        greyLabel);
     EXPECT_NE(greyLabel, QColor(0, 0, 0));
     // The enabled look takes the chosen colour, whether the window is active or not.
     for (const auto group : { QPalette::Active, QPalette::Inactive })
-        EXPECT_EQ(prefs->lblAsterix->palette().color(group, QPalette::WindowText), QColor(0, 0, 0));
+        EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->palette().color(group, QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(PrefsFont, EmptyNameAndSizeChangeOnlyItalicAndColour)
@@ -88,10 +91,10 @@ TEST_F(PrefsFont, EmptyNameAndSizeChangeOnlyItalicAndColour)
     tovinPrefs* prefs = startWith("prefsFont=DejaVu Serif\nprefsFontSize=9\n");
     ASSERT_NE(prefs, nullptr);
     prefs->changeFormFont(QString(), 0, true, QColor(0, 0, 255));
-    EXPECT_EQ(prefs->lblAsterix->font().family(), "DejaVu Serif");
-    EXPECT_EQ(prefs->lblAsterix->font().pointSize(), 9);
-    EXPECT_TRUE(prefs->lblAsterix->font().italic());
-    EXPECT_EQ(prefs->lblAsterix->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->font().family(), "DejaVu Serif");
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->font().pointSize(), 9);
+    EXPECT_TRUE(control<QLabel>(prefs, "lblAsterix")->font().italic());
+    EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
@@ -33,7 +34,7 @@ TEST_F(PrefsLiveControls, SizeSliderResizesTheFaceButLeavesTheSetting)
 {
     for (int value : { 80, 5, 220, 40 }) {
         SCOPED_TRACE(value);
-        prefs->sliGaugeSize->setValue(value);
+        control<QSlider>(prefs, "sliGaugeSize")->setValue(value);
         // The face keeps its own limits of 0.05 and 1.2.
         EXPECT_DOUBLE_EQ(face().Zoom(), std::min(value / 100.0, 1.2));
         EXPECT_EQ(settings().gaugeSize, "25");
@@ -43,7 +44,7 @@ TEST_F(PrefsLiveControls, SizeSliderResizesTheFaceButLeavesTheSetting)
 
 TEST_F(PrefsLiveControls, OpacitySliderChangesTheFaceAndTheSettingButNotTheFileUntilSave)
 {
-    prefs->sliOpacity->setValue(60);
+    control<QSlider>(prefs, "sliOpacity")->setValue(60);
     EXPECT_DOUBLE_EQ(face().opacity(), 0.6);
     EXPECT_EQ(settings().opacity, "60");
     EXPECT_EQ(fileKey("opacity"), "100");
@@ -55,44 +56,44 @@ TEST_F(PrefsLiveControls, OpacitySliderChangesTheFaceAndTheSettingButNotTheFileU
 
 TEST_F(PrefsLiveControls, LockBoxLocksTheFaceAndFillsOnlyTheFieldsOfTheScreensOrientation)
 {
-    ASSERT_EQ(prefs->chkPreventDragging->checkState(), Qt::Unchecked);
-    ASSERT_EQ(prefs->txtLandscapeHoffset->text(), "10");
+    ASSERT_EQ(control<QCheckBox>(prefs, "chkPreventDragging")->checkState(), Qt::Unchecked);
+    ASSERT_EQ(control<QLineEdit>(prefs, "txtLandscapeHoffset")->text(), "10");
     form().Move(500, 250);
 
-    prefs->chkPreventDragging->setChecked(true);
+    control<QCheckBox>(prefs, "chkPreventDragging")->setChecked(true);
     EXPECT_TRUE(face().Locked());
     EXPECT_EQ(settings().preventDragging, "1");
-    EXPECT_EQ(prefs->txtLandscapeHoffset->text(), "500");
-    EXPECT_EQ(prefs->txtLandscapeVoffset->text(), "250");
-    EXPECT_EQ(prefs->txtPortraitHoffset->text(), "30");
-    EXPECT_EQ(prefs->txtPortraitYoffset->text(), "40");
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtLandscapeHoffset")->text(), "500");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtLandscapeVoffset")->text(), "250");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitHoffset")->text(), "30");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitYoffset")->text(), "40");
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
 
-    prefs->chkPreventDragging->setChecked(false);
+    control<QCheckBox>(prefs, "chkPreventDragging")->setChecked(false);
     EXPECT_FALSE(face().Locked());
     EXPECT_EQ(settings().preventDragging, "0");
-    EXPECT_TRUE(prefs->txtLandscapeHoffset->text().isEmpty());
-    EXPECT_TRUE(prefs->txtLandscapeVoffset->text().isEmpty());
-    EXPECT_EQ(prefs->txtPortraitHoffset->text(), "30");
-    EXPECT_EQ(prefs->txtPortraitYoffset->text(), "40");
+    EXPECT_TRUE(control<QLineEdit>(prefs, "txtLandscapeHoffset")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(prefs, "txtLandscapeVoffset")->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitHoffset")->text(), "30");
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitYoffset")->text(), "40");
     // Only Save writes the lock.
     EXPECT_TRUE(fileKey("preventDragging").isEmpty());
 }
 
 TEST_F(PrefsLiveControls, HidingBoxHidesTheWidgetAndStoresItAtOnceEvenIfTheWindowIsClosed)
 {
-    prefs->chkWidgetHidden->setChecked(true);
+    control<QCheckBox>(prefs, "chkWidgetHidden")->setChecked(true);
     EXPECT_TRUE(face().Hidden());
     EXPECT_TRUE(revealWidgetTimer().enabled());
     EXPECT_EQ(settings().widgetHidden, "1");
     EXPECT_EQ(fileKey("widgetHidden"), "1");
 
-    prefs->chkWidgetHidden->setChecked(false);
+    control<QCheckBox>(prefs, "chkWidgetHidden")->setChecked(false);
     EXPECT_FALSE(face().Hidden());
     EXPECT_FALSE(revealWidgetTimer().enabled());
     EXPECT_EQ(fileKey("widgetHidden"), "0");
 
-    prefs->chkWidgetHidden->setChecked(true);
+    control<QCheckBox>(prefs, "chkWidgetHidden")->setChecked(true);
     prefs->btnCancel_Click();
     processEvents();
     EXPECT_TRUE(face().Hidden());
@@ -102,16 +103,16 @@ TEST_F(PrefsLiveControls, HidingBoxHidesTheWidgetAndStoresItAtOnceEvenIfTheWindo
 
 TEST_F(PrefsLiveControls, MouseTooltipAndTaskbarBoxesSetTheirSettingInMemory)
 {
-    const std::pair<QCheckBox * tovinPrefs::*, QString SettingsRecord::*> rows[] = {
-        { &tovinPrefs::chkIgnoreMouse, &SettingsRecord::ignoreMouse },
-        { &tovinPrefs::chkEnableBalloonTooltips, &SettingsRecord::enableBalloonTooltips },
-        { &tovinPrefs::chkShowTaskbar, &SettingsRecord::showTaskbar },
+    const std::pair<const char*, QString SettingsRecord::*> rows[] = {
+        { "chkIgnoreMouse", &SettingsRecord::ignoreMouse },
+        { "chkEnableBalloonTooltips", &SettingsRecord::enableBalloonTooltips },
+        { "chkShowTaskbar", &SettingsRecord::showTaskbar },
     };
     const QByteArray fileBefore = settingsBytes();
     for (const auto& [box, field] : rows) {
         SCOPED_TRACE(ambrel::settingKey(field).toStdString());
         for (bool on : { true, false, true }) {
-            (prefs->*box)->setChecked(on);
+            control<QCheckBox>(prefs, box)->setChecked(on);
             EXPECT_EQ(settings().*field, on ? "1" : "0");
         }
     }
@@ -120,12 +121,12 @@ TEST_F(PrefsLiveControls, MouseTooltipAndTaskbarBoxesSetTheirSettingInMemory)
 
 TEST_F(PrefsLiveControls, IgnoredMouseStopsTheWheelAtOnce)
 {
-    prefs->chkIgnoreMouse->setChecked(true);
+    control<QCheckBox>(prefs, "chkIgnoreMouse")->setChecked(true);
     const QPoint centre(qRound(300 * face().Zoom()), qRound(312 * face().Zoom()));
     wheel(centre, -120, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(face().Zoom(), 0.25);
 
-    prefs->chkIgnoreMouse->setChecked(false);
+    control<QCheckBox>(prefs, "chkIgnoreMouse")->setChecked(false);
     wheel(centre, -120, Qt::ControlModifier);
     EXPECT_NEAR(face().Zoom(), 0.27, 1e-12);
 }

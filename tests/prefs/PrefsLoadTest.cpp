@@ -1,4 +1,5 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
@@ -20,41 +21,45 @@ namespace {
 // a list its index, a slider its value, a box its text.
 using Controls = std::map<std::string, QString>;
 
-const std::pair<const char*, QCheckBox * tovinPrefs::*> kChecks[] = {
-    { "chkGenStartup", &tovinPrefs::chkGenStartup },
-    { "chkGaugeFunctions", &tovinPrefs::chkGaugeFunctions },
-    { "chkShowTaskbar", &tovinPrefs::chkShowTaskbar },
-    { "chkEnableTooltips", &tovinPrefs::chkEnableTooltips },
-    { "chkEnableBalloonTooltips", &tovinPrefs::chkEnableBalloonTooltips },
-    { "chkEnableSounds", &tovinPrefs::chkEnableSounds },
-    { "chkIgnoreMouse", &tovinPrefs::chkIgnoreMouse },
-    { "chkPreventDragging", &tovinPrefs::chkPreventDragging },
-    { "chkWidgetHidden", &tovinPrefs::chkWidgetHidden },
+// The check boxes, by name.
+const char* const kChecks[] = {
+    "chkGenStartup",
+    "chkGaugeFunctions",
+    "chkShowTaskbar",
+    "chkEnableTooltips",
+    "chkEnableBalloonTooltips",
+    "chkEnableSounds",
+    "chkIgnoreMouse",
+    "chkPreventDragging",
+    "chkWidgetHidden",
 };
-const std::pair<const char*, QComboBox * tovinPrefs::*> kLists[] = {
-    { "cmbScrollWheelDirection", &tovinPrefs::cmbScrollWheelDirection },
-    { "cmbDebug", &tovinPrefs::cmbDebug },
-    { "cmbAspectHidden", &tovinPrefs::cmbAspectHidden },
-    { "cmbWidgetPosition", &tovinPrefs::cmbWidgetPosition },
-    { "cmbWidgetLandscape", &tovinPrefs::cmbWidgetLandscape },
-    { "cmbWidgetPortrait", &tovinPrefs::cmbWidgetPortrait },
-    { "cmbWindowLevel", &tovinPrefs::cmbWindowLevel },
-    { "cmbHidingTime", &tovinPrefs::cmbHidingTime },
+// The lists, by name.
+const char* const kLists[] = {
+    "cmbScrollWheelDirection",
+    "cmbDebug",
+    "cmbAspectHidden",
+    "cmbWidgetPosition",
+    "cmbWidgetLandscape",
+    "cmbWidgetPortrait",
+    "cmbWindowLevel",
+    "cmbHidingTime",
 };
-const std::pair<const char*, QSlider * tovinPrefs::*> kSliders[] = {
-    { "sliGaugeSize", &tovinPrefs::sliGaugeSize },
-    { "sliOpacity", &tovinPrefs::sliOpacity },
+// The sliders, by name.
+const char* const kSliders[] = {
+    "sliGaugeSize",
+    "sliOpacity",
 };
-const std::pair<const char*, QLineEdit * tovinPrefs::*> kTexts[] = {
-    { "txtDblClickCommand", &tovinPrefs::txtDblClickCommand },
-    { "txtOpenFile", &tovinPrefs::txtOpenFile },
-    { "txtDefaultEditor", &tovinPrefs::txtDefaultEditor },
-    { "txtPrefsFont", &tovinPrefs::txtPrefsFont },
-    { "txtPrefsFontSize", &tovinPrefs::txtPrefsFontSize },
-    { "txtLandscapeHoffset", &tovinPrefs::txtLandscapeHoffset },
-    { "txtLandscapeVoffset", &tovinPrefs::txtLandscapeVoffset },
-    { "txtPortraitHoffset", &tovinPrefs::txtPortraitHoffset },
-    { "txtPortraitYoffset", &tovinPrefs::txtPortraitYoffset },
+// The text boxes, by name.
+const char* const kTexts[] = {
+    "txtDblClickCommand",
+    "txtOpenFile",
+    "txtDefaultEditor",
+    "txtPrefsFont",
+    "txtPrefsFontSize",
+    "txtLandscapeHoffset",
+    "txtLandscapeVoffset",
+    "txtPortraitHoffset",
+    "txtPortraitYoffset",
 };
 
 QString checkText(const QCheckBox* box)
@@ -73,14 +78,14 @@ QString checkText(const QCheckBox* box)
 Controls controlsOf(const tovinPrefs& p)
 {
     Controls c;
-    for (const auto& [name, member] : kChecks)
-        c[name] = checkText(p.*member);
-    for (const auto& [name, member] : kLists)
-        c[name] = QString::number((p.*member)->currentIndex());
-    for (const auto& [name, member] : kSliders)
-        c[name] = QString::number((p.*member)->value());
-    for (const auto& [name, member] : kTexts)
-        c[name] = (p.*member)->text();
+    for (const char* name : kChecks)
+        c[name] = checkText(control<QCheckBox>(&p, name));
+    for (const char* name : kLists)
+        c[name] = QString::number(control<QComboBox>(&p, name)->currentIndex());
+    for (const char* name : kSliders)
+        c[name] = QString::number(control<QSlider>(&p, name)->value());
+    for (const char* name : kTexts)
+        c[name] = control<QLineEdit>(&p, name)->text();
     return c;
 }
 
@@ -254,24 +259,24 @@ TEST_F(PrefsLoad, ControlsTakeTheStoredSettingsAndARejectedValueCostsNothingElse
 
 TEST_F(PrefsLoad, ListsHoldTheirEntriesAndSaveIsEnabledByFillingThem)
 {
-    const std::pair<QComboBox * tovinPrefs::*, QStringList> rows[] = {
-        { &tovinPrefs::cmbScrollWheelDirection, { "up", "down" } },
-        { &tovinPrefs::cmbAspectHidden, { "none", "portrait", "landscape" } },
-        { &tovinPrefs::cmbWidgetPosition, { "disabled", "enabled" } },
-        { &tovinPrefs::cmbWidgetLandscape, { "disabled", "enabled" } },
-        { &tovinPrefs::cmbWidgetPortrait, { "disabled", "enabled" } },
-        { &tovinPrefs::cmbDebug, { "Debug OFF", "Debug ON" } },
-        { &tovinPrefs::cmbWindowLevel, { "Keep below all other windows", "Normal", "Keep on top of other windows" } },
-        { &tovinPrefs::cmbHidingTime, { "1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour" } },
+    const std::pair<const char*, QStringList> rows[] = {
+        { "cmbScrollWheelDirection", { "up", "down" } },
+        { "cmbAspectHidden", { "none", "portrait", "landscape" } },
+        { "cmbWidgetPosition", { "disabled", "enabled" } },
+        { "cmbWidgetLandscape", { "disabled", "enabled" } },
+        { "cmbWidgetPortrait", { "disabled", "enabled" } },
+        { "cmbDebug", { "Debug OFF", "Debug ON" } },
+        { "cmbWindowLevel", { "Keep below all other windows", "Normal", "Keep on top of other windows" } },
+        { "cmbHidingTime", { "1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour" } },
     };
     tovinPrefs* prefs = startWith("");
     ASSERT_NE(prefs, nullptr);
-    for (const auto& [member, entries] : rows) {
+    for (const auto& [name, entries] : rows) {
         SCOPED_TRACE(entries.join(QLatin1Char('/')).toStdString());
-        EXPECT_EQ(entriesOf(prefs->*member), entries);
+        EXPECT_EQ(entriesOf(control<QComboBox>(prefs, name)), entries);
     }
     // The load disables Save first; setting the lists enables it again.
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
     EXPECT_FALSE(prefs->IsVisible());
 }
 
@@ -279,10 +284,10 @@ TEST_F(PrefsLoad, SlidersKeepTheirRanges)
 {
     tovinPrefs* prefs = startWith("");
     ASSERT_NE(prefs, nullptr);
-    EXPECT_EQ(prefs->sliGaugeSize->minimum(), 5);
-    EXPECT_EQ(prefs->sliGaugeSize->maximum(), 220);
-    EXPECT_EQ(prefs->sliOpacity->minimum(), 20);
-    EXPECT_EQ(prefs->sliOpacity->maximum(), 100);
+    EXPECT_EQ(control<QSlider>(prefs, "sliGaugeSize")->minimum(), 5);
+    EXPECT_EQ(control<QSlider>(prefs, "sliGaugeSize")->maximum(), 220);
+    EXPECT_EQ(control<QSlider>(prefs, "sliOpacity")->minimum(), 20);
+    EXPECT_EQ(control<QSlider>(prefs, "sliOpacity")->maximum(), 100);
 }
 
 TEST_F(PrefsLoad, LockedWidgetFillsTheFieldsOfTheScreensOrientationWithItsPlace)
@@ -309,16 +314,19 @@ TEST_F(PrefsLoad, LockedWidgetFillsTheFieldsOfTheScreensOrientationWithItsPlace)
         ASSERT_NE(prefs, nullptr);
         ASSERT_EQ(form().Left(), 412);
         ASSERT_EQ(form().Top(), 300);
-        EXPECT_EQ(prefs->chkPreventDragging->checkState(), Qt::Checked);
-        EXPECT_EQ(prefs->txtLandscapeHoffset->text(), c.landscapeX);
-        EXPECT_EQ(prefs->txtLandscapeVoffset->text(), c.landscapeY);
-        EXPECT_EQ(prefs->txtPortraitHoffset->text(), c.portraitX);
-        EXPECT_EQ(prefs->txtPortraitYoffset->text(), c.portraitY);
-        QLineEdit* sampledX = c.landscapeSampled ? prefs->txtLandscapeHoffset : prefs->txtPortraitHoffset;
-        QLineEdit* sampledY = c.landscapeSampled ? prefs->txtLandscapeVoffset : prefs->txtPortraitYoffset;
+        EXPECT_EQ(control<QCheckBox>(prefs, "chkPreventDragging")->checkState(), Qt::Checked);
+        EXPECT_EQ(control<QLineEdit>(prefs, "txtLandscapeHoffset")->text(), c.landscapeX);
+        EXPECT_EQ(control<QLineEdit>(prefs, "txtLandscapeVoffset")->text(), c.landscapeY);
+        EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitHoffset")->text(), c.portraitX);
+        EXPECT_EQ(control<QLineEdit>(prefs, "txtPortraitYoffset")->text(), c.portraitY);
+        QLineEdit* sampledX = c.landscapeSampled ? control<QLineEdit>(prefs, "txtLandscapeHoffset")
+                                                 : control<QLineEdit>(prefs, "txtPortraitHoffset");
+        QLineEdit* sampledY = c.landscapeSampled ? control<QLineEdit>(prefs, "txtLandscapeVoffset")
+                                                 : control<QLineEdit>(prefs, "txtPortraitYoffset");
         EXPECT_EQ(sampledX->toolTip(), "Last Sampled Form X Horizontal Position : 412px");
         EXPECT_EQ(sampledY->toolTip(), "Last Sampled Form Y Vertical Position : 300px");
-        QLineEdit* otherX = c.landscapeSampled ? prefs->txtPortraitHoffset : prefs->txtLandscapeHoffset;
+        QLineEdit* otherX = c.landscapeSampled ? control<QLineEdit>(prefs, "txtPortraitHoffset")
+                                               : control<QLineEdit>(prefs, "txtLandscapeHoffset");
         EXPECT_FALSE(otherX->toolTip().startsWith("Last Sampled"));
         program.reset();
         processEvents();
@@ -335,18 +343,19 @@ TEST_F(PrefsLoad, DebugListEnablesTheProjectFileBox)
 {
     tovinPrefs* prefs = startWith("debug=1\ndefaultEditor=/src/ambrel/CMakeLists.txt\n");
     ASSERT_NE(prefs, nullptr);
-    const auto projectFile = { static_cast<QWidget*>(prefs->txtDefaultEditor),
-        static_cast<QWidget*>(prefs->btnDefaultEditor), static_cast<QWidget*>(prefs->lblDefaultEditor) };
-    EXPECT_EQ(prefs->txtDefaultEditor->text(), "/src/ambrel/CMakeLists.txt");
+    const auto projectFile = { static_cast<QWidget*>(control<QLineEdit>(prefs, "txtDefaultEditor")),
+        static_cast<QWidget*>(control<QPushButton>(prefs, "btnDefaultEditor")),
+        static_cast<QWidget*>(control<QLabel>(prefs, "lblDefaultEditor")) };
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), "/src/ambrel/CMakeLists.txt");
     expectEnabled(projectFile, true);
 
-    prefs->cmbDebug->setCurrentIndex(0);
-    EXPECT_TRUE(prefs->txtDefaultEditor->text().startsWith("eg. "));
-    EXPECT_EQ(prefs->txtDefaultEditor->text(), tovinPrefs::exampleEditorPath());
+    control<QComboBox>(prefs, "cmbDebug")->setCurrentIndex(0);
+    EXPECT_TRUE(control<QLineEdit>(prefs, "txtDefaultEditor")->text().startsWith("eg. "));
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), tovinPrefs::exampleEditorPath());
     expectEnabled(projectFile, false);
 
-    prefs->cmbDebug->setCurrentIndex(1);
-    EXPECT_EQ(prefs->txtDefaultEditor->text(), "/src/ambrel/CMakeLists.txt");
+    control<QComboBox>(prefs, "cmbDebug")->setCurrentIndex(1);
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), "/src/ambrel/CMakeLists.txt");
     expectEnabled(projectFile, true);
 }
 
@@ -357,8 +366,10 @@ TEST_F(PrefsLoad, DebugOffAtLoadShowsTheExampleInTheDisabledProjectFileBox)
         SCOPED_TRACE(stored.constData());
         tovinPrefs* prefs = startWith(stored);
         ASSERT_NE(prefs, nullptr);
-        EXPECT_EQ(prefs->txtDefaultEditor->text(), tovinPrefs::exampleEditorPath());
-        expectEnabled({ prefs->txtDefaultEditor, prefs->btnDefaultEditor, prefs->lblDefaultEditor }, false);
+        EXPECT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), tovinPrefs::exampleEditorPath());
+        expectEnabled({ control<QLineEdit>(prefs, "txtDefaultEditor"), control<QPushButton>(prefs, "btnDefaultEditor"),
+                          control<QLabel>(prefs, "lblDefaultEditor") },
+            false);
         program.reset();
         processEvents();
     }
@@ -379,21 +390,23 @@ TEST_F(PrefsLoad, PositionByPercentResetsAndDisablesTheLocksAndTheFields)
         SCOPED_TRACE(c.stored.constData());
         tovinPrefs* prefs = startWith(c.stored);
         ASSERT_NE(prefs, nullptr);
-        const auto locks
-            = { static_cast<QWidget*>(prefs->cmbWidgetLandscape), static_cast<QWidget*>(prefs->cmbWidgetPortrait),
-                  static_cast<QWidget*>(prefs->txtLandscapeHoffset), static_cast<QWidget*>(prefs->txtLandscapeVoffset),
-                  static_cast<QWidget*>(prefs->txtPortraitHoffset), static_cast<QWidget*>(prefs->txtPortraitYoffset) };
-        EXPECT_EQ(prefs->cmbWidgetLandscape->currentIndex(), c.locks);
-        EXPECT_EQ(prefs->cmbWidgetPortrait->currentIndex(), c.locks);
+        const auto locks = { static_cast<QWidget*>(control<QComboBox>(prefs, "cmbWidgetLandscape")),
+            static_cast<QWidget*>(control<QComboBox>(prefs, "cmbWidgetPortrait")),
+            static_cast<QWidget*>(control<QLineEdit>(prefs, "txtLandscapeHoffset")),
+            static_cast<QWidget*>(control<QLineEdit>(prefs, "txtLandscapeVoffset")),
+            static_cast<QWidget*>(control<QLineEdit>(prefs, "txtPortraitHoffset")),
+            static_cast<QWidget*>(control<QLineEdit>(prefs, "txtPortraitYoffset")) };
+        EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetLandscape")->currentIndex(), c.locks);
+        EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetPortrait")->currentIndex(), c.locks);
         expectEnabled(locks, c.enabled);
 
         // Chosen by hand, "enabled" resets the locks as well.
-        prefs->cmbWidgetPosition->setCurrentIndex(1);
-        EXPECT_EQ(prefs->cmbWidgetLandscape->currentIndex(), 0);
-        EXPECT_EQ(prefs->cmbWidgetPortrait->currentIndex(), 0);
+        control<QComboBox>(prefs, "cmbWidgetPosition")->setCurrentIndex(1);
+        EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetLandscape")->currentIndex(), 0);
+        EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetPortrait")->currentIndex(), 0);
         expectEnabled(locks, false);
-        prefs->cmbWidgetPosition->setCurrentIndex(0);
-        EXPECT_EQ(prefs->cmbWidgetLandscape->currentIndex(), 0);
+        control<QComboBox>(prefs, "cmbWidgetPosition")->setCurrentIndex(0);
+        EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetLandscape")->currentIndex(), 0);
         expectEnabled(locks, true);
         program.reset();
         processEvents();
@@ -406,16 +419,17 @@ TEST_F(PrefsLoad, StoredPositionByPercentGreysTheStoredLocksWithoutChangingThem)
     // the position list has greyed them out all the same.
     tovinPrefs* prefs = startWith("widgetPosition=1\nwidgetLandscape=1\nwidgetPortrait=1\n");
     ASSERT_NE(prefs, nullptr);
-    EXPECT_EQ(prefs->cmbWidgetLandscape->currentIndex(), 1);
-    EXPECT_EQ(prefs->cmbWidgetPortrait->currentIndex(), 1);
-    expectEnabled({ prefs->cmbWidgetLandscape, prefs->cmbWidgetPortrait }, false);
+    EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetLandscape")->currentIndex(), 1);
+    EXPECT_EQ(control<QComboBox>(prefs, "cmbWidgetPortrait")->currentIndex(), 1);
+    expectEnabled(
+        { control<QComboBox>(prefs, "cmbWidgetLandscape"), control<QComboBox>(prefs, "cmbWidgetPortrait") }, false);
 }
 
 TEST_F(PrefsLoad, HiddenInTheFileStillStartsShownAndTheBoxUnchecked)
 {
     tovinPrefs* prefs = startWith("widgetHidden=1\n");
     ASSERT_NE(prefs, nullptr);
-    EXPECT_EQ(prefs->chkWidgetHidden->checkState(), Qt::Unchecked);
+    EXPECT_EQ(control<QCheckBox>(prefs, "chkWidgetHidden")->checkState(), Qt::Unchecked);
     EXPECT_FALSE(face().Hidden());
     EXPECT_FALSE(revealWidgetTimer().enabled());
     EXPECT_EQ(settings().widgetHidden, "0");

@@ -1,5 +1,6 @@
 #include "prefs/OnScreen.h"
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QPushButton>
@@ -77,7 +78,8 @@ TEST_F(PrefsOnScreen, TallerTabKeepsTheButtonsOnTheScreen)
     clickPrefsTab("about");
     const QRect frame = prefs->window()->frameGeometry();
     EXPECT_LE(frame.bottom(), 1079);
-    const QPoint save = prefs->btnSave->mapTo(prefs->window(), QPoint(0, prefs->btnSave->height()));
+    const QPoint save = control<QPushButton>(prefs, "btnSave")
+                            ->mapTo(prefs->window(), QPoint(0, control<QPushButton>(prefs, "btnSave")->height()));
     EXPECT_LE(prefs->window()->geometry().top() + save.y(), 1080);
 }
 

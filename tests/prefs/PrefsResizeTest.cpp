@@ -1,5 +1,6 @@
 #include "commands/Windows.h"
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ protected:
         start();
         tovinPrefs* prefs = showPrefs();
         if (prefs)
-            prefs->chkEnableResizing->click();
+            control<QCheckBox>(prefs, "chkEnableResizing")->click();
         return prefs;
     }
 };
@@ -32,12 +33,12 @@ TEST_F(PrefsResize, EveryControlFollowsTheRecordedLayoutInTheDesignProportion)
     tovinPrefs* prefs = startResizable();
     ASSERT_NE(prefs, nullptr);
     ASSERT_TRUE(prefs->prefsResizingEnabled());
-    EXPECT_EQ(prefs->chkEnableResizing->text(), "Disable Corner Resizing");
-    EXPECT_FALSE(prefs->txtPrefsFontCurrentSize->isHidden());
+    EXPECT_EQ(control<QCheckBox>(prefs, "chkEnableResizing")->text(), "Disable Corner Resizing");
+    EXPECT_FALSE(control<QLineEdit>(prefs, "txtPrefsFontCurrentSize")->isHidden());
     QWidget* window = prefs->window();
     const QSize design = window->size();
-    const QRect help = prefs->btnHelp->geometry();
-    const double font = prefs->btnHelp->font().pointSizeF();
+    const QRect help = control<QPushButton>(prefs, "btnHelp")->geometry();
+    const double font = control<QPushButton>(prefs, "btnHelp")->font().pointSizeF();
     const QRect picture = prefs->tab(QStringLiteral("position"))->picture->geometry();
 
     // The user drags the window 1.2 times as high: the width follows the proportion.
@@ -45,24 +46,24 @@ TEST_F(PrefsResize, EveryControlFollowsTheRecordedLayoutInTheDesignProportion)
     EXPECT_NEAR(prefs->Width(), prefs->Height() * 9090.0 / 11055.0, 15);
     const double x = window->width() / double(design.width());
     const double y = window->height() / double(design.height());
-    EXPECT_NEAR(prefs->btnHelp->x(), help.x() * x, 1);
-    EXPECT_NEAR(prefs->btnHelp->y(), help.y() * y, 1);
-    EXPECT_NEAR(prefs->btnHelp->width(), help.width() * x, 1);
-    EXPECT_NEAR(prefs->btnHelp->font().pointSizeF(), font * y, 0.05);
+    EXPECT_NEAR(control<QPushButton>(prefs, "btnHelp")->x(), help.x() * x, 1);
+    EXPECT_NEAR(control<QPushButton>(prefs, "btnHelp")->y(), help.y() * y, 1);
+    EXPECT_NEAR(control<QPushButton>(prefs, "btnHelp")->width(), help.width() * x, 1);
+    EXPECT_NEAR(control<QPushButton>(prefs, "btnHelp")->font().pointSizeF(), font * y, 0.05);
     // Pictures stay square.
     const QRect scaled = prefs->tab(QStringLiteral("position"))->picture->geometry();
     EXPECT_EQ(scaled.width(), scaled.height());
     EXPECT_NEAR(scaled.width(), picture.width() * x, 1);
     // The current font size is the size the text now has.
-    EXPECT_NEAR(
-        prefs->txtPrefsFontCurrentSize->text().toDouble(), prefs->txtPrefsFontCurrentSize->font().pointSizeF(), 0.01);
-    EXPECT_NEAR(prefs->txtPrefsFontCurrentSize->text().toDouble(), font * y, 0.05);
+    EXPECT_NEAR(control<QLineEdit>(prefs, "txtPrefsFontCurrentSize")->text().toDouble(),
+        control<QLineEdit>(prefs, "txtPrefsFontCurrentSize")->font().pointSizeF(), 0.01);
+    EXPECT_NEAR(control<QLineEdit>(prefs, "txtPrefsFontCurrentSize")->text().toDouble(), font * y, 0.05);
 
     // The same size again gives the same layout, whatever came between.
-    const QRect atOnePointTwo = prefs->btnHelp->geometry();
+    const QRect atOnePointTwo = control<QPushButton>(prefs, "btnHelp")->geometry();
     window->resize(design.width(), qRound(design.height() * 1.7));
     window->resize(design.width(), qRound(design.height() * 1.2));
-    EXPECT_EQ(prefs->btnHelp->geometry(), atOnePointTwo);
+    EXPECT_EQ(control<QPushButton>(prefs, "btnHelp")->geometry(), atOnePointTwo);
 
     // Dragging only the width snaps it back to the proportion.
     const int width = window->width();
@@ -75,7 +76,7 @@ TEST_F(PrefsResize, SwitchedOffTheWindowLoadsAgainInItsFixedLayoutOnTheAboutTab)
     tovinPrefs* prefs = startResizable();
     ASSERT_NE(prefs, nullptr);
     prefs->window()->resize(prefs->window()->width(), prefs->window()->height() * 2);
-    prefs->chkEnableResizing->click();
+    control<QCheckBox>(prefs, "chkEnableResizing")->click();
     processEvents();
     tovinPrefs* again = prefsWindow();
     ASSERT_NE(again, nullptr);
@@ -84,9 +85,9 @@ TEST_F(PrefsResize, SwitchedOffTheWindowLoadsAgainInItsFixedLayoutOnTheAboutTab)
     EXPECT_FALSE(again->prefsResizingEnabled());
     EXPECT_NEAR(again->Width(), 9090, 15);
     EXPECT_TRUE(again->tab(QStringLiteral("about"))->frame->isVisible());
-    EXPECT_TRUE(again->chkEnableResizing->isVisible());
-    EXPECT_FALSE(again->lblAsterix->isVisible());
-    EXPECT_EQ(again->chkEnableResizing->text(), "Enable Corner Resizing");
+    EXPECT_TRUE(control<QCheckBox>(again, "chkEnableResizing")->isVisible());
+    EXPECT_FALSE(control<QLabel>(again, "lblAsterix")->isVisible());
+    EXPECT_EQ(control<QCheckBox>(again, "chkEnableResizing")->text(), "Enable Corner Resizing");
 }
 
 TEST_F(PrefsResize, ScrollBarCoverAndButtonGapFollowTheScale)
@@ -97,19 +98,19 @@ TEST_F(PrefsResize, ScrollBarCoverAndButtonGapFollowTheScale)
         ASSERT_NE(prefs, nullptr);
         QWidget* window = prefs->window();
         const QGroupBox* about = prefs->tab(QStringLiteral("about"))->frame;
-        const int gap = prefs->btnHelp->y() - (about->y() + about->height());
+        const int gap = control<QPushButton>(prefs, "btnHelp")->y() - (about->y() + about->height());
         window->resize(window->width(), qRound(window->height() * scale));
         // The cover lies over the text's right edge, where its scroll bar is.
-        const QRect text = prefs->txtAboutText->geometry();
-        const QRect cover = prefs->fraScrollbarCover->geometry();
+        const QRect text = control<QPlainTextEdit>(prefs, "txtAboutText")->geometry();
+        const QRect cover = control<QFrame>(prefs, "fraScrollbarCover")->geometry();
         EXPECT_EQ(cover.right(), text.right() - 1);
         EXPECT_LE(cover.width(), text.width() / 4);
         // A tab switch keeps the button row where the scaling put it.
-        const QPoint help = prefs->btnHelp->pos();
+        const QPoint help = control<QPushButton>(prefs, "btnHelp")->pos();
         clickPrefsTab("about");
-        const int scaledGap = prefs->btnHelp->y() - (about->y() + about->height());
+        const int scaledGap = control<QPushButton>(prefs, "btnHelp")->y() - (about->y() + about->height());
         EXPECT_NEAR(scaledGap, gap * scale, 2);
-        EXPECT_NEAR(prefs->btnHelp->y(), help.y(), 1);
+        EXPECT_NEAR(control<QPushButton>(prefs, "btnHelp")->y(), help.y(), 1);
         program.reset();
         processEvents();
     }

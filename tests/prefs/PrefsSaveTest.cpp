@@ -1,5 +1,6 @@
 #include "commands/MenuForm.h"
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/DataFolderCopy.h"
 #include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
@@ -22,16 +23,16 @@ namespace {
 
 using R = SettingsRecord;
 
-const std::pair<QCheckBox * tovinPrefs::*, QString R::*> kBoxes[] = {
-    { &tovinPrefs::chkEnableTooltips, &R::enableTooltips },
-    { &tovinPrefs::chkEnableBalloonTooltips, &R::enableBalloonTooltips },
-    { &tovinPrefs::chkShowTaskbar, &R::showTaskbar },
-    { &tovinPrefs::chkGaugeFunctions, &R::gaugeFunctions },
-    { &tovinPrefs::chkGenStartup, &R::startup },
-    { &tovinPrefs::chkEnableSounds, &R::enableSounds },
-    { &tovinPrefs::chkPreventDragging, &R::preventDragging },
-    { &tovinPrefs::chkWidgetHidden, &R::widgetHidden },
-    { &tovinPrefs::chkIgnoreMouse, &R::ignoreMouse },
+const std::pair<const char*, QString R::*> kBoxes[] = {
+    { "chkEnableTooltips", &R::enableTooltips },
+    { "chkEnableBalloonTooltips", &R::enableBalloonTooltips },
+    { "chkShowTaskbar", &R::showTaskbar },
+    { "chkGaugeFunctions", &R::gaugeFunctions },
+    { "chkGenStartup", &R::startup },
+    { "chkEnableSounds", &R::enableSounds },
+    { "chkPreventDragging", &R::preventDragging },
+    { "chkWidgetHidden", &R::widgetHidden },
+    { "chkIgnoreMouse", &R::ignoreMouse },
 };
 
 class PrefsSave : public ProgramFixture {
@@ -67,7 +68,7 @@ TEST_F(PrefsSave, CopiesEveryListSliderTextAndClearedBoxIntoTheSettingsAndTheFil
     startWith("widgetPosition=1\n");
     ASSERT_NE(prefs, nullptr);
     for (const auto& [box, field] : kBoxes)
-        (prefs->*box)->setChecked(false);
+        control<QCheckBox>(prefs, box)->setChecked(false);
     struct Row {
         std::function<void()> set;
         QString R::*field;
@@ -75,32 +76,35 @@ TEST_F(PrefsSave, CopiesEveryListSliderTextAndClearedBoxIntoTheSettingsAndTheFil
     };
     const Row rows[] = {
         // The position list first: it leaves the locks below free to change.
-        { [&] { prefs->cmbWidgetPosition->setCurrentIndex(0); }, &R::widgetPosition, "0" },
-        { [&] { prefs->sliGaugeSize->setValue(150); }, &R::gaugeSize, "150" },
-        { [&] { prefs->cmbScrollWheelDirection->setCurrentIndex(0); }, &R::scrollWheelDirection, "0" },
-        { [&] { prefs->cmbDebug->setCurrentIndex(1); }, &R::debug, "1" },
-        { [&] { prefs->txtDblClickCommand->setText("gedit notes.txt"); }, &R::dblClickCommand, "gedit notes.txt" },
-        { [&] { prefs->txtOpenFile->setText("/home/amber/a.txt"); }, &R::openFile, "/home/amber/a.txt" },
-        { [&] { prefs->txtDefaultEditor->setText("/src/ambrel/CMakeLists.txt"); }, &R::defaultEditor,
-            "/src/ambrel/CMakeLists.txt" },
-        { [&] { prefs->cmbAspectHidden->setCurrentIndex(1); }, &R::aspectHidden, "1" },
-        { [&] { prefs->cmbWidgetLandscape->setCurrentIndex(1); }, &R::widgetLandscape, "1" },
-        { [&] { prefs->cmbWidgetPortrait->setCurrentIndex(1); }, &R::widgetPortrait, "1" },
-        { [&] { prefs->txtLandscapeHoffset->setText("11"); }, &R::landscapeHoffset, "11" },
-        { [&] { prefs->txtLandscapeVoffset->setText("22"); }, &R::landscapeYoffset, "22" },
-        { [&] { prefs->txtPortraitHoffset->setText("33"); }, &R::portraitHoffset, "33" },
-        { [&] { prefs->txtPortraitYoffset->setText("44"); }, &R::portraitYoffset, "44" },
-        { [&] { prefs->txtPrefsFont->setText("DejaVu Sans"); }, &R::prefsFont, "DejaVu Sans" },
-        { [&] { prefs->txtPrefsFontSize->setText("12"); }, &R::prefsFontSize, "12" },
-        { [&] { prefs->cmbWindowLevel->setCurrentIndex(0); }, &R::windowLevel, "0" },
-        { [&] { prefs->sliOpacity->setValue(70); }, &R::opacity, "70" },
-        { [&] { prefs->cmbHidingTime->setCurrentIndex(3); }, &R::hidingTime, "3" },
+        { [&] { control<QComboBox>(prefs, "cmbWidgetPosition")->setCurrentIndex(0); }, &R::widgetPosition, "0" },
+        { [&] { control<QSlider>(prefs, "sliGaugeSize")->setValue(150); }, &R::gaugeSize, "150" },
+        { [&] { control<QComboBox>(prefs, "cmbScrollWheelDirection")->setCurrentIndex(0); }, &R::scrollWheelDirection,
+            "0" },
+        { [&] { control<QComboBox>(prefs, "cmbDebug")->setCurrentIndex(1); }, &R::debug, "1" },
+        { [&] { control<QLineEdit>(prefs, "txtDblClickCommand")->setText("gedit notes.txt"); }, &R::dblClickCommand,
+            "gedit notes.txt" },
+        { [&] { control<QLineEdit>(prefs, "txtOpenFile")->setText("/home/amber/a.txt"); }, &R::openFile,
+            "/home/amber/a.txt" },
+        { [&] { control<QLineEdit>(prefs, "txtDefaultEditor")->setText("/src/ambrel/CMakeLists.txt"); },
+            &R::defaultEditor, "/src/ambrel/CMakeLists.txt" },
+        { [&] { control<QComboBox>(prefs, "cmbAspectHidden")->setCurrentIndex(1); }, &R::aspectHidden, "1" },
+        { [&] { control<QComboBox>(prefs, "cmbWidgetLandscape")->setCurrentIndex(1); }, &R::widgetLandscape, "1" },
+        { [&] { control<QComboBox>(prefs, "cmbWidgetPortrait")->setCurrentIndex(1); }, &R::widgetPortrait, "1" },
+        { [&] { control<QLineEdit>(prefs, "txtLandscapeHoffset")->setText("11"); }, &R::landscapeHoffset, "11" },
+        { [&] { control<QLineEdit>(prefs, "txtLandscapeVoffset")->setText("22"); }, &R::landscapeYoffset, "22" },
+        { [&] { control<QLineEdit>(prefs, "txtPortraitHoffset")->setText("33"); }, &R::portraitHoffset, "33" },
+        { [&] { control<QLineEdit>(prefs, "txtPortraitYoffset")->setText("44"); }, &R::portraitYoffset, "44" },
+        { [&] { control<QLineEdit>(prefs, "txtPrefsFont")->setText("DejaVu Sans"); }, &R::prefsFont, "DejaVu Sans" },
+        { [&] { control<QLineEdit>(prefs, "txtPrefsFontSize")->setText("12"); }, &R::prefsFontSize, "12" },
+        { [&] { control<QComboBox>(prefs, "cmbWindowLevel")->setCurrentIndex(0); }, &R::windowLevel, "0" },
+        { [&] { control<QSlider>(prefs, "sliOpacity")->setValue(70); }, &R::opacity, "70" },
+        { [&] { control<QComboBox>(prefs, "cmbHidingTime")->setCurrentIndex(3); }, &R::hidingTime, "3" },
     };
     for (const Row& row : rows)
         row.set();
-    ASSERT_TRUE(prefs->btnSave->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
 
-    prefs->btnSave->click();
+    control<QPushButton>(prefs, "btnSave")->click();
     for (const Row& row : rows) {
         const QString key = ambrel::settingKey(row.field);
         SCOPED_TRACE(key.toStdString());
@@ -115,7 +119,7 @@ TEST_F(PrefsSave, CopiesEveryListSliderTextAndClearedBoxIntoTheSettingsAndTheFil
     }
     ASSERT_FALSE(autostart.requests.empty());
     EXPECT_EQ(autostart.requests.back(), std::make_pair(false, programPath));
-    EXPECT_FALSE(prefs->btnSave->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(prefs, "btnSave")->isEnabled());
     // The widget follows at once.
     EXPECT_DOUBLE_EQ(face().Zoom(), 1.2);
     EXPECT_EQ(form().ZOrder(), 0);
@@ -128,7 +132,7 @@ TEST_F(PrefsSave, CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin)
               "enableSounds=0\n");
     ASSERT_NE(prefs, nullptr);
     for (const auto& [box, field] : kBoxes)
-        (prefs->*box)->setChecked(true);
+        control<QCheckBox>(prefs, box)->setChecked(true);
     prefs->btnSave_Click();
     for (const auto& [box, field] : kBoxes) {
         const QString key = ambrel::settingKey(field);
@@ -143,7 +147,8 @@ TEST_F(PrefsSave, CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin)
     ASSERT_NE(prefs, nullptr);
     for (const auto& [box, field] : kBoxes) {
         if (field != &R::widgetHidden) { // never taken from the file
-            EXPECT_EQ((prefs->*box)->checkState(), Qt::Checked) << ambrel::settingKey(field).toStdString();
+            EXPECT_EQ(control<QCheckBox>(prefs, box)->checkState(), Qt::Checked)
+                << ambrel::settingKey(field).toStdString();
         }
     }
 }
@@ -167,19 +172,19 @@ TEST_F(PrefsSave, TypedOffsetsSurviveARestart)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
-    const std::pair<QLineEdit * tovinPrefs::*, const char*> fields[] = {
-        { &tovinPrefs::txtLandscapeHoffset, "101" },
-        { &tovinPrefs::txtLandscapeVoffset, "-7" },
-        { &tovinPrefs::txtPortraitHoffset, "303" },
-        { &tovinPrefs::txtPortraitYoffset, "404" },
+    const std::pair<const char*, const char*> fields[] = {
+        { "txtLandscapeHoffset", "101" },
+        { "txtLandscapeVoffset", "-7" },
+        { "txtPortraitHoffset", "303" },
+        { "txtPortraitYoffset", "404" },
     };
     for (const auto& [field, text] : fields)
-        (prefs->*field)->setText(text);
+        control<QLineEdit>(prefs, field)->setText(text);
     prefs->btnSave_Click();
     restart();
     ASSERT_NE(prefs, nullptr);
     for (const auto& [field, text] : fields)
-        EXPECT_EQ((prefs->*field)->text(), text);
+        EXPECT_EQ(control<QLineEdit>(prefs, field)->text(), text);
     EXPECT_EQ(settings().landscapeYoffset, "-7");
 }
 
@@ -187,9 +192,9 @@ TEST_F(PrefsSave, WithoutTheFileNothingIsWrittenButTheWidgetTakesTheSettings)
 {
     startWith("gaugeSize=25\n");
     ASSERT_NE(prefs, nullptr);
-    prefs->sliGaugeSize->setValue(60);
-    prefs->cmbWindowLevel->setCurrentIndex(2);
-    prefs->chkPreventDragging->setChecked(true);
+    control<QSlider>(prefs, "sliGaugeSize")->setValue(60);
+    control<QComboBox>(prefs, "cmbWindowLevel")->setCurrentIndex(2);
+    control<QCheckBox>(prefs, "chkPreventDragging")->setChecked(true);
     ASSERT_TRUE(QFile::remove(settingsFile()));
 
     prefs->btnSave_Click();
@@ -200,7 +205,7 @@ TEST_F(PrefsSave, WithoutTheFileNothingIsWrittenButTheWidgetTakesTheSettings)
     EXPECT_EQ(form().ZOrder(), 2);
     EXPECT_TRUE(face().Locked());
     EXPECT_TRUE(menu().mnuLockWidget->isChecked());
-    EXPECT_FALSE(prefs->btnSave->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(prefs, "btnSave")->isEnabled());
 }
 
 TEST_F(PrefsSave, AFileThatCannotBeWrittenIsReportedKeepsEveryKeyAndLeavesSaveEnabled)
@@ -215,8 +220,8 @@ TEST_F(PrefsSave, AFileThatCannotBeWrittenIsReportedKeepsEveryKeyAndLeavesSaveEn
     file.write(QByteArray(room - 1, ';') + '\n');
     file.close();
     const QByteArray before = settingsBytes();
-    prefs->sliGaugeSize->setValue(60);
-    prefs->chkEnableTooltips->setChecked(false);
+    control<QSlider>(prefs, "sliGaugeSize")->setValue(60);
+    control<QCheckBox>(prefs, "chkEnableTooltips")->setChecked(false);
     boxes.shown.clear();
 
     prefs->btnSave_Click();
@@ -225,7 +230,7 @@ TEST_F(PrefsSave, AFileThatCannotBeWrittenIsReportedKeepsEveryKeyAndLeavesSaveEn
     EXPECT_EQ(boxes.shown[0].title, "Ambrel");
     EXPECT_TRUE(boxes.shown[0].text.contains(settingsFile())) << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(boxes.shown[0].text.contains("larger than 1 MiB")) << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
     // The widget takes the settings all the same.
     EXPECT_DOUBLE_EQ(face().Zoom(), 0.6);
 }
@@ -246,7 +251,7 @@ TEST_F(PrefsSave, RejectedValueIsKeptAsStoredAndCostsNoOtherSetting)
             + "\ndebug=1\ndblClickCommand=gedit notes.txt\nopenFile=/home/amber/a.txt\n"
               "defaultEditor=/src/ambrel/CMakeLists.txt\nprefsFont=DejaVu Sans\nwidgetLandscape=1\nopacity=70\n");
         ASSERT_NE(prefs, nullptr);
-        prefs->chkEnableSounds->setChecked(false);
+        control<QCheckBox>(prefs, "chkEnableSounds")->setChecked(false);
         prefs->btnSave_Click();
         const QString line = QString::fromLatin1(c.rejected);
         EXPECT_EQ(fileKey(line.section('=', 0, 0)), line.section('=', 1));
@@ -270,7 +275,7 @@ TEST_F(PrefsSave, UserChoiceReplacesARejectedValue)
 {
     startWith("scrollWheelDirection=5\n");
     ASSERT_NE(prefs, nullptr);
-    prefs->cmbScrollWheelDirection->setCurrentIndex(0);
+    control<QComboBox>(prefs, "cmbScrollWheelDirection")->setCurrentIndex(0);
     prefs->btnSave_Click();
     EXPECT_EQ(fileKey("scrollWheelDirection"), "0");
 }
@@ -279,14 +284,14 @@ TEST_F(PrefsSave, DebugOffKeepsTheStoredEditorPath)
 {
     startWith("debug=0\ndefaultEditor=/src/ambrel/CMakeLists.txt\n");
     ASSERT_NE(prefs, nullptr);
-    ASSERT_EQ(prefs->txtDefaultEditor->text(), tovinPrefs::exampleEditorPath());
+    ASSERT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), tovinPrefs::exampleEditorPath());
     prefs->btnSave_Click();
     EXPECT_EQ(fileKey("defaultEditor"), "/src/ambrel/CMakeLists.txt");
     EXPECT_EQ(settings().defaultEditor, "/src/ambrel/CMakeLists.txt");
     // Switching debug on shows the path, which Save stores as the box then holds it.
-    prefs->cmbDebug->setCurrentIndex(1);
-    EXPECT_EQ(prefs->txtDefaultEditor->text(), "/src/ambrel/CMakeLists.txt");
-    prefs->txtDefaultEditor->setText("/src/other/CMakeLists.txt");
+    control<QComboBox>(prefs, "cmbDebug")->setCurrentIndex(1);
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtDefaultEditor")->text(), "/src/ambrel/CMakeLists.txt");
+    control<QLineEdit>(prefs, "txtDefaultEditor")->setText("/src/other/CMakeLists.txt");
     prefs->btnSave_Click();
     EXPECT_EQ(fileKey("defaultEditor"), "/src/other/CMakeLists.txt");
 }
@@ -295,7 +300,7 @@ TEST_F(PrefsSave, CloseKeepsTheNewSizeOnTheWidgetButNotInTheSettings)
 {
     startWith("gaugeSize=25\n");
     ASSERT_NE(prefs, nullptr);
-    prefs->sliGaugeSize->setValue(70);
+    control<QSlider>(prefs, "sliGaugeSize")->setValue(70);
     prefs->btnCancel_Click();
     processEvents();
     EXPECT_EQ(program->windows().tovinPrefs, nullptr);
@@ -308,7 +313,7 @@ TEST_F(PrefsSave, HelpOpensTheHelpPageOrSaysItIsMissing)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
-    prefs->btnHelp->click();
+    control<QPushButton>(prefs, "btnHelp")->click();
     EXPECT_EQ(shell.opened, QStringList { dataFolder + "/help/help.html" });
     EXPECT_TRUE(boxes.shown.empty());
 
@@ -320,7 +325,7 @@ TEST_F(PrefsSave, HelpOpensTheHelpPageOrSaysItIsMissing)
     start();
     prefs = showPrefs();
     ASSERT_NE(prefs, nullptr);
-    prefs->btnHelp->click();
+    control<QPushButton>(prefs, "btnHelp")->click();
     EXPECT_TRUE(shell.opened.isEmpty());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "The help file help.html is missing from the help folder.");
@@ -346,7 +351,7 @@ TEST_F(PrefsStale, WheelStepShowsOnOpeningAndSaveKeepsIt)
 
     tovinPrefs* prefs = showPrefs();
     ASSERT_NE(prefs, nullptr);
-    EXPECT_EQ(prefs->sliGaugeSize->value(), 27);
+    EXPECT_EQ(control<QSlider>(prefs, "sliGaugeSize")->value(), 27);
     prefs->btnSave_Click();
     EXPECT_EQ(fileKey("gaugeSize"), "27");
     EXPECT_EQ(settings().gaugeSize, "27");
@@ -360,7 +365,7 @@ TEST_F(PrefsStale, MenuLockShowsOnOpeningAndSaveKeepsTheWidgetLocked)
 
     tovinPrefs* prefs = showPrefs();
     ASSERT_NE(prefs, nullptr);
-    EXPECT_EQ(prefs->chkPreventDragging->checkState(), Qt::Checked);
+    EXPECT_EQ(control<QCheckBox>(prefs, "chkPreventDragging")->checkState(), Qt::Checked);
     prefs->btnSave_Click();
     EXPECT_TRUE(face().Locked());
     EXPECT_TRUE(menu().mnuLockWidget->isChecked());

@@ -4,6 +4,7 @@
 #include "commands/Windows.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -49,32 +50,32 @@ TEST_F(PrefsSeam, ImmediateControlsActOnTheLiveWidget)
     EXPECT_TRUE(boxes.shown.empty());
     // The load locked the widget and filled the landscape fields from its place.
     EXPECT_TRUE(widget.locked);
-    EXPECT_EQ(prefs.txtLandscapeHoffset->text(), "321");
-    EXPECT_EQ(prefs.txtLandscapeVoffset->text(), "123");
+    EXPECT_EQ(control<QLineEdit>(&prefs, "txtLandscapeHoffset")->text(), "321");
+    EXPECT_EQ(control<QLineEdit>(&prefs, "txtLandscapeVoffset")->text(), "123");
 
-    prefs.sliGaugeSize->setValue(60);
+    control<QSlider>(&prefs, "sliGaugeSize")->setValue(60);
     EXPECT_DOUBLE_EQ(widget.zoom, 0.6);
-    prefs.sliOpacity->setValue(45);
+    control<QSlider>(&prefs, "sliOpacity")->setValue(45);
     EXPECT_DOUBLE_EQ(widget.opacity, 0.45);
-    prefs.cmbScrollWheelDirection->setCurrentIndex(0);
+    control<QComboBox>(&prefs, "cmbScrollWheelDirection")->setCurrentIndex(0);
     EXPECT_EQ(widget.direction, "up");
-    prefs.chkPreventDragging->setChecked(false);
+    control<QCheckBox>(&prefs, "chkPreventDragging")->setChecked(false);
     EXPECT_FALSE(widget.locked);
-    prefs.chkWidgetHidden->setChecked(true);
+    control<QCheckBox>(&prefs, "chkWidgetHidden")->setChecked(true);
     EXPECT_TRUE(widget.hidden);
     EXPECT_TRUE(widget.revealing);
-    prefs.chkWidgetHidden->setChecked(false);
+    control<QCheckBox>(&prefs, "chkWidgetHidden")->setChecked(false);
     EXPECT_FALSE(widget.revealing);
     ctx.g.gblAspectRatio = QStringLiteral("portrait");
-    prefs.cmbAspectHidden->setCurrentIndex(1);
+    control<QComboBox>(&prefs, "cmbAspectHidden")->setCurrentIndex(1);
     EXPECT_TRUE(widget.hidden);
 }
 
 TEST_F(PrefsSeam, LinksGoThroughTheMenusLinks)
 {
-    prefs.btnFacebook->click();
-    prefs.btnUpdate->click();
-    prefs.btnDonate->click();
+    control<QPushButton>(&prefs, "btnFacebook")->click();
+    control<QPushButton>(&prefs, "btnUpdate")->click();
+    control<QPushButton>(&prefs, "btnDonate")->click();
     prefs.mnuAbout->trigger();
     prefs.mnuSupport->trigger();
     prefs.mnuCoffee->trigger();
@@ -83,11 +84,11 @@ TEST_F(PrefsSeam, LinksGoThroughTheMenusLinks)
 
 TEST_F(PrefsSeam, SaveAppliesTheSettingsWithoutAWidgetWindow)
 {
-    prefs.sliGaugeSize->setValue(60);
+    control<QSlider>(&prefs, "sliGaugeSize")->setValue(60);
     prefs.btnSave_Click();
     EXPECT_EQ(ctx.g.settings.gaugeSize, "60");
     EXPECT_EQ(applied, 1);
-    EXPECT_FALSE(prefs.btnSave->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&prefs, "btnSave")->isEnabled());
 }
 
 } // namespace

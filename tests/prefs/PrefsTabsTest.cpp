@@ -1,16 +1,20 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 using namespace testsupport;
@@ -60,12 +64,13 @@ TEST_F(PrefsTabs, ClickedTabShowsOnlyItsFrameAndIsStoredAtOnce)
         EXPECT_FALSE(prefs->tab(key)->pressed->isVisible());
 
         const bool about = QLatin1String(key) == QLatin1String("about");
-        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), about);
-        EXPECT_EQ(prefs->lblAsterix->isVisible(), !about);
+        EXPECT_EQ(control<QCheckBox>(prefs, "chkEnableResizing")->isVisible(), about);
+        EXPECT_EQ(control<QLabel>(prefs, "lblAsterix")->isVisible(), !about);
 
         // The buttons lie under the frame and inside the window, whose width is fixed.
         const QGroupBox* frame = prefs->tab(key)->frame;
-        for (const QPushButton* button : { prefs->btnHelp, prefs->btnSave, prefs->btnCancel }) {
+        for (const QPushButton* button : { control<QPushButton>(prefs, "btnHelp"),
+                 control<QPushButton>(prefs, "btnSave"), control<QPushButton>(prefs, "btnCancel") }) {
             EXPECT_TRUE(button->isVisible());
             EXPECT_GT(button->y(), frame->geometry().bottom());
             EXPECT_LE(button->geometry().bottom(), prefs->window()->height());
@@ -106,32 +111,124 @@ TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
         ASSERT_NE(prefs, nullptr);
         EXPECT_EQ(shownFrames(), c.shown);
         EXPECT_EQ(fileKey("lastSelectedTab"), c.fileAfter);
-        EXPECT_EQ(prefs->chkEnableResizing->isVisible(), QLatin1String(c.shown) == QLatin1String("about"));
+        EXPECT_EQ(control<QCheckBox>(prefs, "chkEnableResizing")->isVisible(),
+            QLatin1String(c.shown) == QLatin1String("about"));
         EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
         program.reset();
         processEvents();
     }
 }
 
-TEST_F(PrefsTabs, KeyboardReachesAndPressesTheTabPictures)
+TEST_F(PrefsTabs, KeyboardReachesAndPressesTheTabs)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
-    QLabel* general = prefs->tab("general")->picture;
+    QToolButton* general = prefs->tab("general")->selector;
     general->setFocus();
     QTest::keyClick(general, Qt::Key_Right);
-    QLabel* config = prefs->tab("config")->picture;
+    QToolButton* config = prefs->tab("config")->selector;
     EXPECT_EQ(prefs->window()->focusWidget(), config);
+    // The arrows move the focus only; Space chooses the tab.
+    EXPECT_EQ(shownFrames(), "general");
     QTest::keyClick(config, Qt::Key_Space);
     EXPECT_EQ(shownFrames(), "config");
     EXPECT_EQ(fileKey("lastSelectedTab"), "config");
 
-    // Left from the first picture wraps round to the last.
+    // Left from the first tab wraps round to the last.
     QTest::keyClick(general, Qt::Key_Left);
-    QLabel* about = prefs->tab("about")->picture;
+    QToolButton* about = prefs->tab("about")->selector;
     EXPECT_EQ(prefs->window()->focusWidget(), about);
     QTest::keyClick(about, Qt::Key_Return);
     EXPECT_EQ(shownFrames(), "about");
+}
+
+TEST_F(PrefsTabs, StripIsOneTabStopAtTheSelectedTab)
+{
+    startWith("lastSelectedTab=sounds\n");
+    ASSERT_NE(prefs, nullptr);
+    QStringList checked, tabStops;
+    for (const tovinPrefs::Tab& t : prefs->tabs()) {
+        if (t.selector->isChecked())
+            checked.append(QString::fromLatin1(t.key));
+        if (t.selector->focusPolicy() & Qt::TabFocus)
+            tabStops.append(QString::fromLatin1(t.key));
+    }
+    EXPECT_EQ(checked, QStringList { "sounds" });
+    EXPECT_EQ(tabStops, QStringList { "sounds" });
+
+    // Tab goes from the tab to the first control of its page and Shift+Tab back.
+    QToolButton* sounds = prefs->tab("sounds")->selector;
+    sounds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sounds, Qt::Key_Tab);
+    EXPECT_EQ(prefs->window()->focusWidget(), control<QCheckBox>(prefs, "chkEnableSounds"));
+    QTest::keyClick(prefs->window()->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(prefs->window()->focusWidget(), sounds);
+
+    // A click elsewhere moves the selection and the Tab stop with it.
+    clickPrefsTab("position");
+    EXPECT_TRUE(prefs->tab("position")->selector->isChecked());
+    EXPECT_FALSE(sounds->isChecked());
+    EXPECT_TRUE(prefs->tab("position")->selector->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(sounds->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(PrefsTabs, AssistiveToolsSeeCheckableTabsThatSwitchWhenChecked)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    for (const tovinPrefs::Tab& t : prefs->tabs()) {
+        SCOPED_TRACE(t.key);
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(t.selector);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_FALSE(tab->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(tab->state().checkable);
+        EXPECT_EQ(tab->state().checked, QLatin1String(t.key) == QLatin1String("general"));
+        ASSERT_NE(tab->actionInterface(), nullptr);
+        EXPECT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)->text(QAccessible::Name), "Fonts");
+    QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(shownFrames(), "fonts");
+    EXPECT_EQ(fileKey("lastSelectedTab"), "fonts");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)->state().checked);
+}
+
+TEST_F(PrefsTabs, HeldTabShowsItsPressedPictureAndLooksAsItsPictureOtherwise)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    tovinPrefs::Tab& t = *prefs->tab("window");
+    // The button covers the picture and the caption, so the mouse meets it there.
+    EXPECT_TRUE(t.selector->geometry().contains(t.picture->geometry()));
+    EXPECT_TRUE(t.selector->geometry().contains(t.caption->geometry()));
+    const QImage plain = t.button->grab().toImage();
+
+    QTest::mousePress(t.selector, Qt::LeftButton);
+    EXPECT_TRUE(t.pressed->isVisible());
+    EXPECT_FALSE(t.picture->isVisible());
+    EXPECT_EQ(shownFrames(), "general");
+    QTest::mouseRelease(t.selector, Qt::LeftButton);
+    EXPECT_EQ(shownFrames(), "window");
+    EXPECT_TRUE(t.picture->isVisible());
+    EXPECT_FALSE(t.pressed->isVisible());
+
+    // Focused by the mouse, the tab draws nothing of its own; focused from the keyboard, it
+    // draws a focus ring.
+    tovinPrefs::Tab& sounds = *prefs->tab("sounds");
+    QWidget* window = prefs->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QImage soundsPlain = sounds.button->grab().toImage();
+    sounds.selector->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(sounds.selector->hasFocus());
+    EXPECT_EQ(sounds.button->grab().toImage(), soundsPlain);
+    control<QPushButton>(prefs, "btnHelp")->setFocus(Qt::MouseFocusReason);
+    sounds.selector->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(sounds.selector->hasFocus());
+    EXPECT_NE(sounds.button->grab().toImage(), soundsPlain);
+    EXPECT_FALSE(plain.isNull());
 }
 
 TEST_F(PrefsTabs, ResizedWidthSnapsBack)
@@ -174,7 +271,7 @@ TEST_F(PrefsTabs, RightPressOnTheAboutTextOpensTheWindowsMenuNotTheTextsOwn)
 {
     startWith("lastSelectedTab=about\n");
     ASSERT_NE(prefs, nullptr);
-    QPlainTextEdit* text = prefs->txtAboutText;
+    QPlainTextEdit* text = control<QPlainTextEdit>(prefs, "txtAboutText");
     EXPECT_EQ(text->contextMenuPolicy(), Qt::NoContextMenu);
     ASSERT_TRUE(text->isVisible());
 

@@ -1,5 +1,6 @@
 #include "commands/MenuForm.h"
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -67,15 +68,15 @@ TEST_F(PrefsVisibility, MinimisedWindowComesBackWithWhatTheUserTyped)
     tovinPrefs* prefs = showPrefs();
     ASSERT_NE(prefs, nullptr);
     EXPECT_EQ(boxes.shown.size(), 1u); // the rejected hiding time, at the start's load
-    prefs->txtDblClickCommand->setText(QStringLiteral("gedit notes.txt"));
-    prefs->btnSave->setEnabled(true);
+    control<QLineEdit>(prefs, "txtDblClickCommand")->setText(QStringLiteral("gedit notes.txt"));
+    control<QPushButton>(prefs, "btnSave")->setEnabled(true);
 
     prefs->setWindowState(tovinPrefs::Minimized);
     menu().mnuProgramPreferences->trigger();
     EXPECT_EQ(prefsWindow(), prefs);
     EXPECT_TRUE(prefs->IsVisible());
-    EXPECT_EQ(prefs->txtDblClickCommand->text(), "gedit notes.txt");
-    EXPECT_TRUE(prefs->btnSave->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(prefs, "txtDblClickCommand")->text(), "gedit notes.txt");
+    EXPECT_TRUE(control<QPushButton>(prefs, "btnSave")->isEnabled());
     EXPECT_EQ(boxes.shown.size(), 1u); // no second report of the same value
 }
 
@@ -86,7 +87,7 @@ TEST_F(PrefsVisibility, ClosedWindowIsGoneAndAskingDoesNotLoadItAgain)
         void (*close)(tovinPrefs&);
     };
     const Case cases[] = {
-        { "Close button", [](tovinPrefs& p) { p.btnCancel->click(); } },
+        { "Close button", [](tovinPrefs& p) { control<QPushButton>(&p, "btnCancel")->click(); } },
         { "window's own close", [](tovinPrefs& p) { p.window()->close(); } },
         { "menu entry", [](tovinPrefs& p) { p.mnuClosePreferences->trigger(); } },
     };

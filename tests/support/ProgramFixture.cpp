@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -172,10 +173,9 @@ void ProgramFixture::clickPrefsTab(const char* key)
         ADD_FAILURE() << "no tab " << key;
         return;
     }
-    QTest::mousePress(tab->picture, Qt::LeftButton);
-    // The press shows the pressed picture in place of the plain one; the release arrives at
-    // the picture the press went to.
-    QTest::mouseRelease(tab->picture, Qt::LeftButton);
+    // The tab's button lies over its picture and caption, where the mouse meets it.
+    QTest::mousePress(tab->selector, Qt::LeftButton);
+    QTest::mouseRelease(tab->selector, Qt::LeftButton);
 }
 
 } // namespace testsupport

@@ -1,0 +1,284 @@
+#include "prefs/PrefsTabStrip.h"
+
+#include "prefs/EventHooks.h"
+#include "state/Twips.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace ambrel {
+namespace {
+
+// Design geometry of the strip, in twips: left, width, picture left and top, caption
+// left, top and width.
+struct StripGeometry {
+    int left, width, pictureLeft, pictureTop, captionLeft, captionTop, captionWidth;
+};
+constexpr StripGeometry kStrip[8] = {
+    { 240, 930, 165, 225, 195, 855, 705 },
+    { 1215, 930, 165, 225, 270, 855, 510 },
+    { 2280, 930, 180, 195, 270, 855, 510 },
+    { 3315, 930, 160, 225, 210, 870, 615 },
+    { 4410, 930, 160, 225, 180, 855, 615 },
+    { 5490, 1065, 160, 225, 45, 855, 960 },
+    { 6615, 975, 160, 225, 180, 855, 615 },
+    { 7695, 975, 160, 225, 255, 855, 615 },
+};
+constexpr int kStripHeight = 1140;
+constexpr int kPicture = 600;
+constexpr int kCaptionHeight = 240;
+constexpr int kGutter = 240;
+constexpr int kFramesTop = 1150;
+
+const char* const kCaptions[8]
+    = { "General", "Config.", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
+const char* const kFrameCaptions[8]
+    = { "General", "Configuration", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
+
+// A tab of the strip: a checkable button over its picture and caption that draws only a
+// focus ring, and that only when the keyboard brought it the focus.
+class TabButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        m_ring = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        QToolButton::focusInEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_ring || !hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        // The keyboard brought the focus here, so the style draws the ring.
+        ring.state |= QStyle::State_KeyboardFocusChange;
+        ring.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+    }
+
+private:
+    bool m_ring = false;
+};
+
+} // namespace
+
+PrefsTabStrip::PrefsTabStrip()
+    : m_tabs { { { .key = "general", .stem = "general", .fixedHeight = 3422 },
+        { .key = "config", .stem = "config", .fixedHeight = 4852 },
+        { .key = "fonts", .stem = "font", .fixedHeight = 3615 },
+        { .key = "sounds", .stem = "sounds", .fixedHeight = 1965 },
+        { .key = "position", .stem = "position", .fixedHeight = 7440 },
+        { .key = "development", .stem = "development", .fixedHeight = 6663 },
+        { .key = "window", .stem = "windows", .fixedHeight = 6300 },
+        { .key = "about", .stem = "about", .fixedHeight = 8580 } } }
+{
+}
+
+PrefsTabStrip::Tab* PrefsTabStrip::tab(const QString& key)
+{
+    for (Tab& t : m_tabs)
+        if (key == QLatin1String(t.key))
+            return &t;
+    return nullptr;
+}
+
+double PrefsTabStrip::rightEdge()
+{
+    return std::nearbyint(kStrip[7].left + kStrip[7].width);
+}
+
+int PrefsTabStrip::gutter()
+{
+    return kGutter;
+}
+
+void PrefsTabStrip::build(QWidget* form, const Twips& twips)
+{
+    m_group = new QButtonGroup(form);
+    m_group->setExclusive(true);
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        buildTab(i, form, twips);
+    select(m_tabs[0]);
+}
+
+void PrefsTabStrip::select(Tab& tab)
+{
+    {
+        // Choosing the tab is what brought it here.
+        const QSignalBlocker quiet(tab.selector);
+        tab.selector->setChecked(true);
+    }
+    // The selected tab is the strip's one Tab stop; the others take the focus from the
+    // arrows and the mouse.
+    for (Tab& t : m_tabs)
+        t.selector->setFocusPolicy(&t == &tab ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
+{
+    Tab& t = m_tabs[i];
+    const StripGeometry& g = kStrip[i];
+    auto x = [&twips](double v) { return twips.toPixelsX(v); };
+    auto y = [&twips](double v) { return twips.toPixelsY(v); };
+    t.button = new QFrame(form);
+    t.button->setObjectName(QStringLiteral("fra%1Button").arg(QLatin1String(t.key)));
+    t.button->setGeometry(x(g.left), y(-15), x(g.width), y(kStripHeight));
+    t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
+    t.button->setLineWidth(1);
+
+    const QString stem = QLatin1String(t.stem);
+    t.picture = new QLabel(t.button);
+    t.pressed = new QLabel(t.button);
+    for (QLabel* picture : { t.picture, t.pressed }) {
+        picture->setScaledContents(true);
+        picture->setCursor(Qt::PointingHandCursor);
+    }
+    t.picture->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1.png").arg(stem)));
+    t.pressed->setPixmap(QPixmap(QStringLiteral(":/prefs/images/%1-clicked.png").arg(stem)));
+    t.picture->setGeometry(x(g.pictureLeft), y(g.pictureTop), x(kPicture), y(kPicture));
+    // The General pressed picture lies 15 twips lower.
+    t.pressed->setGeometry(x(g.pictureLeft), y(g.pictureTop + (i == 0 ? 15 : 0)), x(kPicture), y(kPicture));
+    t.pressed->hide();
+
+    t.caption = new QLabel(QString::fromLatin1(kCaptions[i]), t.button);
+    t.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    t.caption->setGeometry(x(g.captionLeft), y(g.captionTop), x(g.captionWidth), y(kCaptionHeight));
+
+    const QString caption = QString::fromLatin1(kCaptions[i]);
+    t.selector = new TabButton(t.button);
+    t.selector->setObjectName(
+        QStringLiteral("tab") + QString::fromLatin1(kFrameCaptions[i]).left(1) + QLatin1String(t.key).mid(1));
+    t.selector->setCheckable(true);
+    t.selector->setAccessibleName(caption.endsWith(QLatin1Char('.')) ? caption.chopped(1) : caption);
+    t.selector->setCursor(Qt::PointingHandCursor);
+    t.selector->setGeometry(t.button->rect());
+    t.selector->raise();
+    m_group->addButton(t.selector);
+
+    t.frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), form);
+    t.frame->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(t.key)));
+    t.frame->setMouseTracking(true);
+    t.frame->setVisible(i == 0);
+    if (t.key != QLatin1String("about")) {
+        auto* layout = new QVBoxLayout(t.frame);
+        layout->setContentsMargins(8, 4, 8, 8);
+        t.inner = new QFrame(t.frame);
+        t.inner->setMouseTracking(true);
+        layout->addWidget(t.inner);
+    }
+}
+
+void PrefsTabStrip::connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu)
+{
+    for (Tab& t : m_tabs) {
+        connectSelector(hooks, t, chosen);
+        // A right click on a frame or its inner frame opens the window's menu.
+        for (QWidget* surface : { static_cast<QWidget*>(t.frame), static_cast<QWidget*>(t.inner) }) {
+            if (!surface || (surface == t.frame && t.key == QLatin1String("position")))
+                continue;
+            hooks.on(surface, QEvent::MouseButtonPress, [popupMenu](QEvent* event) {
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+                    return false;
+                popupMenu();
+                return true;
+            });
+        }
+    }
+}
+
+// The tab's button: held down, it shows the pressed picture; let go (or pressed with
+// Space), it chooses its tab, as does checking it through an assistive tool. Enter chooses
+// it too, and Left and Right move the focus to the neighbouring tab, round from the last to
+// the first.
+void PrefsTabStrip::connectSelector(EventHooks& hooks, Tab& t, const std::function<void(Tab&)>& chosen)
+{
+    Tab* current = &t;
+    QObject::connect(t.selector, &QAbstractButton::pressed, t.selector, [this, current] {
+        m_pressedWasSelected = current->selector->isChecked();
+        current->picture->hide();
+        current->pressed->show();
+    });
+    // A tab that becomes checked is chosen at once ...
+    QObject::connect(t.selector, &QAbstractButton::toggled, t.selector, [current, chosen](bool on) {
+        if (on)
+            chosen(*current);
+    });
+    // ... so letting go chooses only a tab that was selected already, or one the mouse left
+    // before it was let go.
+    QObject::connect(t.selector, &QAbstractButton::released, t.selector, [this, current, chosen] {
+        if (m_pressedWasSelected || !current->selector->isChecked())
+            chosen(*current);
+    });
+    hooks.on(t.selector, QEvent::KeyPress, [this, current, chosen](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chosen(*current);
+            return true;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const auto index = current - m_tabs.data();
+            const auto next = (index + (key == Qt::Key_Right ? 1 : 7)) % 8;
+            m_tabs[static_cast<size_t>(next)].selector->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    });
+}
+
+void PrefsTabStrip::setTooltips(bool on)
+{
+    auto tip
+        = [on](QWidget* control, const char* text) { control->setToolTip(on ? QString::fromLatin1(text) : QString()); };
+    const char* const tips[8]
+        = { "Opens the general tab", "Opens the configuration tab", "Opens the Fonts tab", "Opens the Sounds tab",
+              "Opens the Position tab", "Opens the Development tab", "Opens the Window tab", "Opens the About tab" };
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        Tab& t = m_tabs[i];
+        tip(t.picture, tips[i]);
+        tip(t.selector, tips[i]);
+        // The About tab's pressed picture has no tooltip; the Window tab's caption has one.
+        if (t.key != QLatin1String("about"))
+            tip(t.pressed, tips[i]);
+        if (t.key == QLatin1String("window"))
+            tip(t.caption, tips[i]);
+    }
+}
+
+void PrefsTabStrip::place(const Twips& twips, double rightEdge)
+{
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        Tab& t = m_tabs[i];
+        t.button->move(twips.toPixelsX(kStrip[i].left), twips.toPixelsY(-15));
+        t.frame->setGeometry(twips.toPixelsX(kGutter), twips.toPixelsY(kFramesTop),
+            twips.toPixelsX(rightEdge - kGutter), t.frame->height());
+        t.frame->setVisible(i == 0);
+        t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
+    }
+    select(m_tabs[0]);
+}
+
+void PrefsTabStrip::clearBorderStyle()
+{
+    for (Tab& t : m_tabs) {
+        t.frame->hide();
+        t.button->setFrameShape(QFrame::NoFrame);
+    }
+}
+
+} // namespace ambrel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace ambrel {
+
+class EventHooks;
+class Twips;
+
+// The strip of eight tab pictures along the top of the preferences window, and the tabs'
+// frames below it. Each tab is a checkable button lying over its picture and caption, one
+// of an exclusive group: it draws nothing but a focus ring when the keyboard brings it the
+// focus, so the strip looks as its pictures do, and the keyboard and assistive tools find a
+// tab list. A tab shows its pressed picture while it is held down and chooses its tab when
+// let go; the strip is one Tab stop, Left and Right move between the tabs and Space or
+// Enter chooses one. Places and sizes are in twips.
+class PrefsTabStrip {
+public:
+    // One tab: its key, pictures, caption, frames and fixed height.
+    struct Tab {
+        const char* key;
+        const char* stem; // of the picture files
+        QFrame* button = nullptr;
+        QToolButton* selector = nullptr; // the tab itself, over the picture and caption
+        QLabel* picture = nullptr;
+        QLabel* pressed = nullptr;
+        QLabel* caption = nullptr;
+        QGroupBox* frame = nullptr;
+        QFrame* inner = nullptr; // none on the About tab
+        int fixedHeight = 0;
+    };
+
+    PrefsTabStrip();
+
+    // Builds the pictures, captions and frames into the window; the General tab is shown.
+    void build(QWidget* form, const Twips& twips);
+    // Marks the tab as the selected one, the strip's Tab stop.
+    void select(Tab& tab);
+    // Hands a chosen tab to chosen, and a right-click on a frame to popupMenu.
+    void connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu);
+    // Sets the pictures' tooltips, or clears them when off.
+    void setTooltips(bool on);
+    // Puts the pictures back at their design places and the frames below them, from the
+    // gutter to rightEdge; only the General tab shown.
+    void place(const Twips& twips, double rightEdge);
+    // Hides every frame and every picture's border.
+    void clearBorderStyle();
+
+    // The tabs in the strip's order: general, config, fonts, sounds, position, development,
+    // window, about.
+    std::array<Tab, 8>& tabs() { return m_tabs; }
+    Tab* tab(const QString& key);
+    // The right edge of the last picture.
+    static double rightEdge();
+    // The left edge of the frames and of the button row.
+    static int gutter();
+
+private:
+    void buildTab(size_t index, QWidget* form, const Twips& twips);
+    void connectSelector(EventHooks& hooks, Tab& tab, const std::function<void(Tab&)>& chosen);
+
+    std::array<Tab, 8> m_tabs;
+    QButtonGroup* m_group = nullptr;
+    // The tab last held down was the selected one.
+    bool m_pressedWasSelected = false;
+};
+
+} // namespace ambrel
