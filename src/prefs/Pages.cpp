@@ -147,9 +147,13 @@ void tovinPrefs::buildGeneralPage()
 {
     Grid g(tab(QStringLiteral("general"))->inner);
     chkGenStartup = g.add(new QCheckBox(QStringLiteral("Run this widget at Login *"), g.parent()));
-    g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop."));
+    chkGenStartup->setObjectName(QStringLiteral("chkGenStartup"));
+    g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop."))
+        ->setObjectName(QStringLiteral("lblGenStartupNote"));
     chkGaugeFunctions = g.add(new QCheckBox(QStringLiteral("Double Click Enabled *"), g.parent()));
-    g.note(QStringLiteral("The double-click runs the command chosen on the Development tab."));
+    chkGaugeFunctions->setObjectName(QStringLiteral("chkGaugeFunctions"));
+    g.note(QStringLiteral("The double-click runs the command chosen on the Development tab."))
+        ->setObjectName(QStringLiteral("lblGaugeFunctionsNote"));
     g.stretch();
 }
 
@@ -157,17 +161,24 @@ void tovinPrefs::buildConfigPage()
 {
     Grid g(tab(QStringLiteral("config"))->inner);
     chkEnableTooltips = g.add(new QCheckBox(QStringLiteral("Enable Tooltips on all Controls"), g.parent()));
+    chkEnableTooltips->setObjectName(QStringLiteral("chkEnableTooltips"));
     chkEnableBalloonTooltips
         = g.add(new QCheckBox(QStringLiteral("Enable Balloon Tooltips on all Controls *"), g.parent()));
+    chkEnableBalloonTooltips->setObjectName(QStringLiteral("chkEnableBalloonTooltips"));
     chkShowTaskbar = g.add(new QCheckBox(QStringLiteral("Show Widget in Taskbar"), g.parent()));
+    chkShowTaskbar->setObjectName(QStringLiteral("chkShowTaskbar"));
     sliGaugeSize = g.add(slider(g.parent(), 5, 220), QStringLiteral("Gauge Size :"));
+    sliGaugeSize->setObjectName(QStringLiteral("sliGaugeSize"));
     lblGaugeSizeNote
         = g.note(QStringLiteral("Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."));
+    lblGaugeSizeNote->setObjectName(QStringLiteral("lblGaugeSizeNote"));
     lblGaugeSizeNote->setToolTip(lblGaugeSizeNote->text());
     cmbScrollWheelDirection = g.add(list(g.parent()), QStringLiteral("Mouse Wheel Resize :"), &lblWheelDirection);
+    cmbScrollWheelDirection->setObjectName(QStringLiteral("cmbScrollWheelDirection"));
     lblWheelDirection->setToolTip(
         QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the globe gauge."));
-    g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger."));
+    g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger."))
+        ->setObjectName(QStringLiteral("lblScrollWheelDirectionNote"));
     g.stretch();
 }
 
@@ -175,13 +186,17 @@ void tovinPrefs::buildFontsPage()
 {
     Grid g(tab(QStringLiteral("fonts"))->inner);
     txtPrefsFont = g.add(field(g.parent()), QStringLiteral("Config Window Font:"));
+    txtPrefsFont->setObjectName(QStringLiteral("txtPrefsFont"));
     txtPrefsFont->setReadOnly(true);
     txtPrefsFontSize = g.add(field(g.parent(), 80), QStringLiteral("Font Size :"));
+    txtPrefsFontSize->setObjectName(QStringLiteral("txtPrefsFontSize"));
     txtPrefsFontSize->setReadOnly(true);
     btnPrefsFont = g.add(new QPushButton(QStringLiteral("Font"), g.parent()));
+    btnPrefsFont->setObjectName(QStringLiteral("btnPrefsFont"));
     btnPrefsFont->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     g.note(QStringLiteral("The font of this window only: the widget itself shows no text. "
-                          "A small font of about 8 points fits the controls best."));
+                          "A small font of about 8 points fits the controls best."))
+        ->setObjectName(QStringLiteral("lblPrefsFontNote"));
     txtPrefsFontCurrentSize = g.add(field(g.parent(), 80), QStringLiteral("Current font"), &lblCurrentFontsTab);
     txtPrefsFontCurrentSize->setReadOnly(true);
     txtPrefsFontCurrentSize->hide();
@@ -193,7 +208,9 @@ void tovinPrefs::buildSoundsPage()
 {
     Grid g(tab(QStringLiteral("sounds"))->inner);
     chkEnableSounds = g.add(new QCheckBox(QStringLiteral("Enable Sounds for the Animations "), g.parent()));
-    g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help."));
+    chkEnableSounds->setObjectName(QStringLiteral("chkEnableSounds"));
+    g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help."))
+        ->setObjectName(QStringLiteral("lblEnableSoundsNote"));
     g.stretch();
 }
 
@@ -201,18 +218,29 @@ void tovinPrefs::buildPositionPage()
 {
     Grid g(tab(QStringLiteral("position"))->inner);
     cmbAspectHidden = g.add(list(g.parent()), QStringLiteral("Aspect Ratio Hidden Mode :"));
+    cmbAspectHidden->setObjectName(QStringLiteral("cmbAspectHidden"));
     lblPositionWarning
         = g.note(QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing."));
+    lblPositionWarning->setObjectName(QStringLiteral("lblPositionWarning"));
     cmbWidgetPosition = g.add(list(g.parent()), QStringLiteral("Widget Position by Percent:"));
+    cmbWidgetPosition->setObjectName(QStringLiteral("cmbWidgetPosition"));
     cmbWidgetLandscape = g.add(list(g.parent()), QStringLiteral("Widget Locked in Landscape:"));
+    cmbWidgetLandscape->setObjectName(QStringLiteral("cmbWidgetLandscape"));
     txtLandscapeHoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Left X pos :"));
+    txtLandscapeHoffset->setObjectName(QStringLiteral("txtLandscapeHoffset"));
     txtLandscapeVoffset = g.add(field(g.parent(), 120), QStringLiteral("Landscape Top Y pos :"));
+    txtLandscapeVoffset->setObjectName(QStringLiteral("txtLandscapeVoffset"));
     cmbWidgetPortrait = g.add(list(g.parent()), QStringLiteral("Widget Locked in Portrait:"));
+    cmbWidgetPortrait->setObjectName(QStringLiteral("cmbWidgetPortrait"));
     txtPortraitHoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Left X pos :"));
+    txtPortraitHoffset->setObjectName(QStringLiteral("txtPortraitHoffset"));
     txtPortraitYoffset = g.add(field(g.parent(), 120), QStringLiteral("Portrait Top Y pos :"));
+    txtPortraitYoffset->setObjectName(QStringLiteral("txtPortraitYoffset"));
     chkPreventDragging = g.add(new QCheckBox(QStringLiteral("Widget Position Locked. *"), g.parent()));
+    chkPreventDragging->setObjectName(QStringLiteral("chkPreventDragging"));
     g.note(QStringLiteral("Locked, the widget stays where it is; its place fills the fields of the "
-                          "screen's orientation."));
+                          "screen's orientation."))
+        ->setObjectName(QStringLiteral("lblPreventDraggingNote"));
     g.stretch();
 }
 
@@ -220,16 +248,25 @@ void tovinPrefs::buildDevelopmentPage()
 {
     Grid g(tab(QStringLiteral("development"))->inner);
     cmbDebug = g.add(list(g.parent()), QStringLiteral("Debug :"));
+    cmbDebug->setObjectName(QStringLiteral("cmbDebug"));
     txtDblClickCommand = g.add(field(g.parent()), QStringLiteral("DblClick Command :"));
-    g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments."));
+    txtDblClickCommand->setObjectName(QStringLiteral("txtDblClickCommand"));
+    g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments."))
+        ->setObjectName(QStringLiteral("lblDblClickCommandNote"));
     btnOpenFile = new QPushButton(QStringLiteral("..."), g.parent());
+    btnOpenFile->setObjectName(QStringLiteral("btnOpenFile"));
     txtOpenFile = g.addWithButton(field(g.parent()), btnOpenFile, QStringLiteral("Open File :"), nullptr);
-    g.note(QStringLiteral("Opened on a Shift + double-click of the face."));
+    txtOpenFile->setObjectName(QStringLiteral("txtOpenFile"));
+    g.note(QStringLiteral("Opened on a Shift + double-click of the face."))
+        ->setObjectName(QStringLiteral("lblOpenFileNote"));
     btnDefaultEditor = new QPushButton(QStringLiteral("..."), g.parent());
+    btnDefaultEditor->setObjectName(QStringLiteral("btnDefaultEditor"));
     txtDefaultEditor
         = g.addWithButton(field(g.parent()), btnDefaultEditor, QStringLiteral("Default Editor :"), &lblDefaultEditor);
+    txtDefaultEditor->setObjectName(QStringLiteral("txtDefaultEditor"));
     lblDefaultEditorNote = g.note(QStringLiteral("The widget's own project file, opened for editing from the "
                                                  "menu while debug mode is on."));
+    lblDefaultEditorNote->setObjectName(QStringLiteral("lblDefaultEditorNote"));
     for (QPushButton* b : { btnOpenFile, btnDefaultEditor })
         b->setFixedWidth(32);
     fraDefaultEditor = new QFrame(g.parent());
@@ -253,12 +290,19 @@ void tovinPrefs::buildWindowPage()
 {
     Grid g(tab(QStringLiteral("window"))->inner);
     cmbWindowLevel = g.add(list(g.parent()), QStringLiteral("Window Level :"));
+    cmbWindowLevel->setObjectName(QStringLiteral("cmbWindowLevel"));
     chkIgnoreMouse = g.add(new QCheckBox(QStringLiteral("Ignore Mouse *"), g.parent()));
-    g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens."));
+    chkIgnoreMouse->setObjectName(QStringLiteral("chkIgnoreMouse"));
+    g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens."))
+        ->setObjectName(QStringLiteral("lblIgnoreMouseNote"));
     sliOpacity = g.add(slider(g.parent(), 20, 100), QStringLiteral("Opacity:"));
+    sliOpacity->setObjectName(QStringLiteral("sliOpacity"));
     chkWidgetHidden = g.add(new QCheckBox(QStringLiteral("Hiding Widget *"), g.parent()));
+    chkWidgetHidden->setObjectName(QStringLiteral("chkWidgetHidden"));
     cmbHidingTime = g.add(list(g.parent()), QStringLiteral("Hiding :"));
-    g.note(QStringLiteral("How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner."));
+    cmbHidingTime->setObjectName(QStringLiteral("cmbHidingTime"));
+    g.note(QStringLiteral("How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner."))
+        ->setObjectName(QStringLiteral("lblHidingTimeNote"));
     g.stretch();
 }
 
