@@ -1,6 +1,9 @@
 #include "platform/AccessibleRole.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,6 +12,34 @@ namespace {
 
 constexpr char kRoleProperty[] = "ambrelAccessibleRole";
 
+class AccessibleLink final : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return text;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        QCoreApplication::postEvent(widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    }
+};
+
 QAccessibleInterface* roleFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -16,6 +47,9 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object)
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid())
         return nullptr;
+    if (role.toInt() == QAccessible::Link)
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return new AccessibleLink(label);
     return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
 }
 
@@ -29,6 +63,16 @@ void setAccessibleRole(QWidget& window, QAccessible::Role role)
     }();
     (void)installed;
     window.setProperty(kRoleProperty, static_cast<int>(role));
+    // Qt makes a widget's accessible object as soon as the widget reports a change (a
+    // label's text, say), whether a screen reader listens or not; one made before the role
+    // was set is dropped, to be made anew with it.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window); made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setAccessibleLink(QLabel& label)
+{
+    setAccessibleRole(label, QAccessible::Link);
 }
 
 } // namespace platform

@@ -584,6 +584,19 @@ void tovinPrefs::connectAboutAndLink()
         lblGitHub_DblClick();
         return true;
     });
+    // The keyboard follows it with Enter, a screen reader with the link's press action; its
+    // dotted outline shows where the focus is.
+    lblGitHub->setFocusPolicy(Qt::StrongFocus);
+    lblGitHub->setStyleSheet(QStringLiteral(
+        "QLabel { border: 1px solid transparent; } QLabel:focus { border: 1px dotted palette(highlight); }"));
+    platform::setAccessibleLink(*lblGitHub);
+    m_hooks->on(lblGitHub, QEvent::KeyPress, [this](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        lblGitHub_DblClick();
+        return true;
+    });
 }
 
 void tovinPrefs::connectBindings()

@@ -354,7 +354,8 @@ access)
     # The keyboard alone and a screen reader: the Menu key and Shift+F10 on the active widget
     # open its menu (its first entry chosen, so Down reaches "Widget Preferences"); the
     # preferences window is a dialog whose every setting-bearing control has a name and a
-    # description, the same after the tooltips are switched off and saved; Escape closes it.
+    # description, the same after the tooltips are switched off and saved; the GitHub line
+    # is a link with a press action; Escape closes the window.
     start_accessibility
     openbox >/dev/null 2>&1 &
     sleep 1
@@ -371,6 +372,9 @@ access)
     wait_for 5 '[ "$(key enableTooltips)" = "0" ]' || fail "Save through AT-SPI did not store enableTooltips=0"
     atspi describes "Ambrel Preferences" >"$work/tooltips-off.txt"
     diff "$work/tooltips-on.txt" "$work/tooltips-off.txt" >&2 || fail "the descriptions changed with the tooltips"
+    # The GitHub line, followed through its press action, asks first; No leaves it there.
+    atspi press "Ambrel Preferences" "The source code of this widget is on GitHub. Double-click here to visit it."
+    atspi press "Ambrel" "No"
     xdotool windowactivate --sync "$prefs" sleep 0.3 key Escape
     wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Escape did not close"
     kill -0 "$pid" || fail "the widget ended"

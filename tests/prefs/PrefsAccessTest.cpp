@@ -1,6 +1,7 @@
 // The preferences window as a screen reader and a keyboard-only user meet it.
 #include "prefs/tovinPrefs.h"
 #include "support/ProgramFixture.h"
+#include "support/WebAddresses.h"
 #include "widget/cwTovin.h"
 
 #include <QAccessible>
@@ -20,11 +21,10 @@ namespace {
 // Every control that shows a setting, and the font button, which writes its keys at once.
 const char* const kSettingControls[] = { "chkGenStartup", "chkGaugeFunctions", "chkEnableTooltips",
     "chkEnableBalloonTooltips", "chkShowTaskbar", "sliGaugeSize", "cmbScrollWheelDirection", "txtPrefsFont",
-    "txtPrefsFontSize", "btnPrefsFont", "chkEnableSounds", "cmbAspectHidden", "cmbWidgetPosition",
-    "cmbWidgetLandscape", "txtLandscapeHoffset", "txtLandscapeVoffset", "cmbWidgetPortrait", "txtPortraitHoffset",
-    "txtPortraitYoffset", "chkPreventDragging", "cmbDebug", "txtDblClickCommand", "txtOpenFile", "btnOpenFile",
-    "txtDefaultEditor", "btnDefaultEditor", "cmbWindowLevel", "chkIgnoreMouse", "sliOpacity", "chkWidgetHidden",
-    "cmbHidingTime" };
+    "txtPrefsFontSize", "btnPrefsFont", "chkEnableSounds", "cmbAspectHidden", "cmbWidgetPosition", "cmbWidgetLandscape",
+    "txtLandscapeHoffset", "txtLandscapeVoffset", "cmbWidgetPortrait", "txtPortraitHoffset", "txtPortraitYoffset",
+    "chkPreventDragging", "cmbDebug", "txtDblClickCommand", "txtOpenFile", "btnOpenFile", "txtDefaultEditor",
+    "btnDefaultEditor", "cmbWindowLevel", "chkIgnoreMouse", "sliOpacity", "chkWidgetHidden", "cmbHidingTime" };
 
 QString spoken(QWidget* control, QAccessible::Text kind)
 {
@@ -183,6 +183,41 @@ TEST_F(PrefsAccess, SaveLeavesTheFocusOnTheControlTheUserWasOn)
         ASSERT_FALSE(prefs->btnSave->isEnabled());
         EXPECT_EQ(prefs->window()->focusWidget(), where);
     }
+}
+
+// It was followed on a double-click alone.
+TEST_F(PrefsAccess, TheGitHubLineIsFollowedWithEnterAndThroughItsPressActionAsOnADoubleClick)
+{
+    startWith("");
+    clickPrefsTab("development");
+    QLabel* link = prefs->lblGitHub;
+    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Link);
+    EXPECT_EQ(iface->text(QAccessible::Name), link->text());
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Enter", [&] { QTest::keyClick(link, Qt::Key_Enter); } },
+        { "Return", [&] { QTest::keyClick(link, Qt::Key_Return); } },
+        { "press action", [&] { iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); } },
+        { "double-click", [&] { QTest::mouseDClick(link, Qt::LeftButton); } },
+    };
+    for (const auto& [way, follow] : ways) {
+        SCOPED_TRACE(way);
+        boxes.shown.clear();
+        shell.opened.clear();
+        follow();
+        processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown.front().text.contains(QLatin1String("Github")));
+        EXPECT_EQ(shell.opened, QStringList { QString::fromLatin1(support::web::SourceCode) });
+    }
+    // Other keys do nothing.
+    boxes.shown.clear();
+    QTest::keyClick(link, Qt::Key_Space);
+    processEvents();
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace
