@@ -144,16 +144,17 @@ void cfMain::tovinForm_DblClick()
 void cfMain::tovinForm_KeyDown(int keyCode, int shift)
 {
     m_ctx.trap(tail("tovinForm_KeyDown"), [&] {
-        if (onKeyDown)
-            onKeyDown(keyCode, shift);
         // The keyboard's way to the menu, which the mouse opens with its right button. It
-        // opens at the middle of the face, which the window just holds.
+        // opens at the middle of the face, which the window just holds. It comes first: the
+        // program's own key handling may reload, and this window with it.
         const bool menuKey = keyCode == fw::KeyApps || (keyCode == fw::KeyF10 && shift == fw::ShiftKey);
         if (menuKey && onMenuKey && tovinForm) {
             const QSize face = tovinForm->extent();
             onMenuKey(QPoint(static_cast<int>(tovinForm->Left()) + face.width() / 2,
                 static_cast<int>(tovinForm->Top()) + face.height() / 2));
         }
+        if (onKeyDown)
+            onKeyDown(keyCode, shift);
     });
 }
 
