@@ -13,6 +13,8 @@ Usage: atspi.py COMMAND [ARGUMENT...]
   says TITLE ROLE TEXT          the window has that role and its description holds TEXT
   names TITLE NAME...           the window holds controls of these names
   press TITLE NAME              the control's first action (a click)
+  focused TITLE                 prints the name of the window's control that has the focus
+  focus TITLE NAME              gives the control the keyboard focus
 """
 import sys
 import time
@@ -98,6 +100,14 @@ def find(node, name, roles=None):
     raise Failure("no \"%s\" in \"%s\"" % (name, node.name))
 
 
+def focused(win):
+    """The control of a window that holds the keyboard focus, or None."""
+    for n in descendants(win):
+        if n.getState().contains(pyatspi.STATE_FOCUSED):
+            return n
+    return None
+
+
 def press(node):
     action = node.queryAction()
     if action.nActions < 1:
@@ -149,6 +159,18 @@ def command_press(title, name):
     press(find(window(title), name))
 
 
+def command_focused(title):
+    control = focused(window(title))
+    if control is None:
+        raise Failure("no control of \"%s\" has the focus" % title)
+    print(control.name)
+
+
+def command_focus(title, name):
+    if not find(window(title), name).queryComponent().grabFocus():
+        raise Failure("\"%s\" did not take the focus" % name)
+
+
 def main(argv):
     commands = {
         "wait-window": lambda title: window(title),
@@ -157,6 +179,8 @@ def main(argv):
         "says": command_says,
         "names": command_names,
         "press": command_press,
+        "focused": command_focused,
+        "focus": command_focus,
     }
     if len(argv) < 2 or argv[1] not in commands:
         print(__doc__, file=sys.stderr)

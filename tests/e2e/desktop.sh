@@ -355,7 +355,7 @@ access)
     # open its menu (its first entry chosen, so Down reaches "Widget Preferences"); the
     # preferences window is a dialog whose every setting-bearing control has a name and a
     # description, the same after the tooltips are switched off and saved; the GitHub line
-    # is a link with a press action; Escape closes the window.
+    # is a link with a press action; Escape closes the window; Alt+S keeps the focus.
     start_accessibility
     openbox >/dev/null 2>&1 &
     sleep 1
@@ -380,6 +380,12 @@ access)
     kill -0 "$pid" || fail "the widget ended"
     xdotool windowactivate --sync "$win" sleep 0.3 key shift+F10 sleep 0.7 key Down sleep 0.1 key Return
     find_prefs
+    # Alt+S leaves the focus on the control the user was on.
+    xdotool windowactivate --sync "$prefs" sleep 0.3
+    atspi focus "Ambrel Preferences" "Double Click Enabled *"
+    xdotool key space sleep 0.2 key alt+s
+    wait_for 5 '[ -n "$(key gaugeFunctions)" ]' || fail "Alt+S did not save"
+    [ "$(atspi focused "Ambrel Preferences")" = "Double Click Enabled *" ] || fail "Save moved the focus"
     ;;
 prefs-stays)
     # Under openbox the preferences window opens where it was closed, round after round and
