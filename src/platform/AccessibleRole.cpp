@@ -55,18 +55,18 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object)
 
 } // namespace
 
-void setAccessibleRole(QWidget& window, QAccessible::Role role)
+void setAccessibleRole(QWidget& widget, QAccessible::Role role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleFactory);
         return true;
     }();
     (void)installed;
-    window.setProperty(kRoleProperty, static_cast<int>(role));
+    widget.setProperty(kRoleProperty, static_cast<int>(role));
     // Qt makes a widget's accessible object as soon as the widget reports a change (a
     // label's text, say), whether a screen reader listens or not; one made before the role
     // was set is dropped, to be made anew with it.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window); made && made->role() != role)
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget); made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
