@@ -125,6 +125,10 @@ void Program::createWindows()
         if (m_windows.menuForm)
             m_windows.menuForm->popup();
     };
+    host.onMenuKey = [this](QPoint at) {
+        if (m_windows.menuForm)
+            m_windows.menuForm->popupAt(at);
+    };
     m_windows.frmTimer = std::make_unique<FrmTimer>(m_ctx.services.cairo);
     FrmTimer& timers = *m_windows.frmTimer;
     timers.settingsTimer->onTick([this] { settingsTimer_Timer(); });

@@ -18,6 +18,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <algorithm>
 
 namespace ambrel {
 namespace {
@@ -97,6 +98,18 @@ void MenuForm::popup()
 {
     if (m_mnuMainMenu)
         m_mnuMainMenu->popup(QCursor::pos());
+}
+
+void MenuForm::popupAt(QPoint at)
+{
+    if (!m_mnuMainMenu)
+        return;
+    m_mnuMainMenu->popup(at);
+    const QList<QAction*> entries = m_mnuMainMenu->actions();
+    const auto first = std::find_if(
+        entries.begin(), entries.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+    if (first != entries.end())
+        m_mnuMainMenu->setActiveAction(*first);
 }
 
 void MenuForm::Unload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
 
     // Pops the menu up at the mouse.
     void popup();
+    // Pops the menu up at a point of the screen with its first entry chosen, as a menu
+    // opened from the keyboard is.
+    void popupAt(QPoint at);
     void Unload();
 
     QMenu* mnuMainMenu() const { return m_mnuMainMenu.get(); }

@@ -1,5 +1,6 @@
 #include "prefs/PrefsTabStrip.h"
 
+#include "platform/AccessibleRole.h"
 #include "prefs/EventHooks.h"
 #include "state/Twips.h"
 
@@ -45,6 +46,10 @@ const char* const kCaptions[8]
     = { "General", "Config.", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
 const char* const kFrameCaptions[8]
     = { "General", "Configuration", "Fonts", "Sounds", "Position", "Development", "Window", "About" };
+// What each tab opens: its tooltip, and what a screen reader says of it.
+const char* const kTabTips[8]
+    = { "Opens the general tab", "Opens the configuration tab", "Opens the Fonts tab", "Opens the Sounds tab",
+          "Opens the Position tab", "Opens the Development tab", "Opens the Window tab", "Opens the About tab" };
 
 // A tab of the strip: a checkable button over its picture and caption that draws only a
 // focus ring, and that only when the keyboard brought it the focus.
@@ -166,6 +171,9 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
         QStringLiteral("tab") + QString::fromLatin1(kFrameCaptions[i]).left(1) + QLatin1String(t.key).mid(1));
     t.selector->setCheckable(true);
     t.selector->setAccessibleName(caption.endsWith(QLatin1Char('.')) ? caption.chopped(1) : caption);
+    // A screen reader hears what the tab opens whether tooltips are on or off.
+    t.selector->setAccessibleDescription(QString::fromLatin1(kTabTips[i]));
+    platform::setAccessibleTab(*t.selector);
     t.selector->setCursor(Qt::PointingHandCursor);
     t.selector->setGeometry(t.button->rect());
     t.selector->raise();
@@ -245,9 +253,7 @@ void PrefsTabStrip::setTooltips(bool on)
 {
     auto tip
         = [on](QWidget* control, const char* text) { control->setToolTip(on ? QString::fromLatin1(text) : QString()); };
-    const char* const tips[8]
-        = { "Opens the general tab", "Opens the configuration tab", "Opens the Fonts tab", "Opens the Sounds tab",
-              "Opens the Position tab", "Opens the Development tab", "Opens the Window tab", "Opens the About tab" };
+    const char* const* tips = kTabTips;
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         Tab& t = m_tabs[i];
         tip(t.picture, tips[i]);

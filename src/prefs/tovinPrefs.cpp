@@ -2,11 +2,13 @@
 
 #include "commands/Lifecycle.h"
 #include "commands/MenuForm.h"
+#include "platform/AccessibleRole.h"
 #include "platform/Autostart.h"
 #include "platform/DeleteLater.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/MessageBoxes.h"
 #include "platform/framework/Framework.h"
+#include "prefs/Descriptions.h"
 #include "prefs/EventHooks.h"
 #include "prefs/OnScreen.h"
 #include "prefs/pages/AboutPage.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
@@ -46,6 +49,7 @@ public:
     {
         setWindowTitle(QStringLiteral("Ambrel Preferences"));
         setMouseTracking(true);
+        platform::setAccessibleRole(*this, QAccessible::Dialog);
     }
 
 protected:
@@ -61,6 +65,14 @@ protected:
     {
         event->ignore();
         m_owner.btnCancel_Click();
+    }
+    // So does Escape, as in any dialog, once no control has taken it (an open list, say).
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+            m_owner.btnCancel_Click();
+        else
+            QWidget::keyPressEvent(event);
     }
 
 private:
@@ -204,6 +216,9 @@ void tovinPrefs::Load()
         m_lifecycle.readPrefsPosition();
         setframeHeights();
         setPrefsTooltips();
+        describeControls(
+            *m_form, [this](bool on) { setControlTooltips(on); },
+            m_ctx.g.settings.enableTooltips == QLatin1String("1"));
         populatePrefsComboBoxes();
         adjustPrefsControls();
         adjustPrefsTheme();
@@ -378,7 +393,12 @@ void tovinPrefs::btnSave_Click()
         setPrefsTooltips();
         if (m_adjustMainControls)
             m_adjustMainControls();
+        // The window takes the focus back, and the control the user was on keeps it, so a
+        // keyboard user goes on from there rather than from the first tab picture.
+        const QPointer<QWidget> focused = m_form ? m_form->focusWidget() : nullptr;
         SetFocus();
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
         btnSave->setEnabled(!written);
     });
 }

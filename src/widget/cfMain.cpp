@@ -2,6 +2,7 @@
 
 #include "platform/Shell.h"
 #include "platform/framework/Framework.h"
+#include "platform/framework/KeyCodes.h"
 #include "state/Context.h"
 #include "state/SettingsText.h"
 #include "support/CommandLine.h"
@@ -47,6 +48,9 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         tovinForm->MouseUp = [this](int b, int s, double x, double y) { tovinForm_MouseUp(b, s, x, y); };
         tovinForm->DblClick = [this] { tovinForm_DblClick(); };
         tovinForm->KeyDown = [this](int key, int shift) { tovinForm_KeyDown(key, shift); };
+        tovinForm->setAccessibleText(QStringLiteral("Ambrel widget"),
+            QStringLiteral("A round face on the desktop. Press the Menu key or Shift+F10 for its menu: "
+                           "preferences, lock, hide, help and close."));
 
         m_tovinWidget = std::make_unique<cwTovin>(m_ctx);
         m_tovinWidget->onContextMenu = [this] {
@@ -140,6 +144,15 @@ void cfMain::tovinForm_DblClick()
 void cfMain::tovinForm_KeyDown(int keyCode, int shift)
 {
     m_ctx.trap(tail("tovinForm_KeyDown"), [&] {
+        // The keyboard's way to the menu, which the mouse opens with its right button. It
+        // opens at the middle of the face, which the window just holds. It comes first: the
+        // program's own key handling may reload, and this window with it.
+        const bool menuKey = keyCode == fw::KeyApps || (keyCode == fw::KeyF10 && shift == fw::ShiftKey);
+        if (menuKey && onMenuKey && tovinForm) {
+            const QSize face = tovinForm->extent();
+            onMenuKey(QPoint(static_cast<int>(tovinForm->Left()) + face.width() / 2,
+                static_cast<int>(tovinForm->Top()) + face.height() / 2));
+        }
         if (onKeyDown)
             onKeyDown(keyCode, shift);
     });

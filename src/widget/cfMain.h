@@ -2,6 +2,7 @@
 
 #include "platform/framework/WidgetForm.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -32,10 +33,13 @@ public:
     cwAbout* aboutWidget() const { return m_aboutWidget.get(); }
 
     // What the window's events reach beyond the widget: the key handling of the program,
-    // whether the preferences window is visible, and the context menu.
+    // whether the preferences window is visible, and the context menu, opened at the mouse
+    // by the right button and at a point of the face (screen pixels) by the Menu key and
+    // Shift+F10.
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<bool()> prefsVisible;
     std::function<void()> onContextMenu;
+    std::function<void(QPoint at)> onMenuKey;
 
     QPointF mouseAnchor() const { return m_mouseAnchor; }
 

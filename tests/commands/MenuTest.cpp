@@ -6,6 +6,7 @@
 #include "widget/cwTovin.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 using namespace testsupport;
@@ -421,6 +422,37 @@ TEST_F(Menu, CloseStoresThePositionAndEndsTheProgram)
     EXPECT_TRUE(settingsBytes().contains("maximiseFormY= 250\n")) << settingsBytes().constData();
     EXPECT_TRUE(cairo->endRequested());
     EXPECT_EQ(cairo->FormCount(), 0);
+}
+
+TEST_F(Menu, MenuKeyAndShiftF10OnTheWidgetOpenTheMenuOverTheFaceWithItsFirstEntryChosen)
+{
+    writeSettings("maximiseFormX= 300\nmaximiseFormY= 200\n");
+    start();
+    QMenu* popup = menu().mnuMainMenu();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } rows[] = {
+        { Qt::Key_Menu, Qt::NoModifier, true },
+        { Qt::Key_F10, Qt::ShiftModifier, true },
+        { Qt::Key_F10, Qt::NoModifier, false },
+        { Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier, false },
+        { Qt::Key_M, Qt::NoModifier, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
+        keyPress(row.key, row.modifiers);
+        processEvents();
+        EXPECT_EQ(popup->isVisible(), row.opens);
+        if (popup->isVisible()) {
+            // Its corner lies on the drawn face, wherever the mouse is.
+            const QPoint onForm = popup->pos() - QPoint(300, 200);
+            EXPECT_TRUE(form().inputRegion().contains(onForm)) << onForm.x() << "," << onForm.y();
+            EXPECT_EQ(popup->activeAction(), popup->actions().first());
+        }
+        popup->hide();
+    }
 }
 
 } // namespace

@@ -84,6 +84,16 @@ prefs_on_screen() {
     [ $((px - el)) -ge 0 ] && [ $((py - et)) -ge 0 ] && [ $((px + pw + er)) -le 1920 ] && [ $((py + ph + eb)) -le 1080 ]
 }
 
+# Under a session bus of the scenario's own: the accessibility bus, and the program made to
+# publish itself on it, as it does when a screen reader runs; atspi reads it as one does.
+start_accessibility() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    wait_for 10 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
+        fail "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@" || fail "atspi.py $*"; }
+
 # The face centre at the default size (zoom 0.25) of a window at (200, 150).
 cx=275 cy=228
 
@@ -339,6 +349,43 @@ prefs)
     xdotool key alt+c
     wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Alt+C did not close"
     kill -0 "$pid" || fail "the widget ended"
+    ;;
+access)
+    # The keyboard alone and a screen reader: the Menu key and Shift+F10 on the active widget
+    # open its menu (its first entry chosen, so Down reaches "Widget Preferences"); the
+    # preferences window is a dialog whose every setting-bearing control has a name and a
+    # description, the same after the tooltips are switched off and saved; the GitHub line
+    # is a link with a press action; Escape closes the window; Alt+S keeps the focus.
+    start_accessibility
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    printf 'enableTooltips=1\n' >>"$settings"
+    start_widget
+    atspi says "Ambrel widget" frame "Shift+F10"
+    xdotool windowactivate --sync "$win" sleep 0.3 key Menu sleep 0.7 key Down sleep 0.1 key Return
+    find_prefs
+    atspi role "Ambrel Preferences" dialog
+    atspi names "Ambrel Preferences" "Choose the file to open…" "Choose the project file…"
+    atspi describes "Ambrel Preferences" >"$work/tooltips-on.txt"
+    atspi press "Ambrel Preferences" "Enable Tooltips on all Controls"
+    atspi press "Ambrel Preferences" "Save"
+    wait_for 5 '[ "$(key enableTooltips)" = "0" ]' || fail "Save through AT-SPI did not store enableTooltips=0"
+    atspi describes "Ambrel Preferences" >"$work/tooltips-off.txt"
+    diff "$work/tooltips-on.txt" "$work/tooltips-off.txt" >&2 || fail "the descriptions changed with the tooltips"
+    # The GitHub line, followed through its press action, asks first; No leaves it there.
+    atspi press "Ambrel Preferences" "The source code of this widget is on GitHub. Double-click here to visit it."
+    atspi press "Ambrel" "No"
+    xdotool windowactivate --sync "$prefs" sleep 0.3 key Escape
+    wait_for 5 '! xdotool search --onlyvisible --name "^Ambrel Preferences$" >/dev/null' || fail "Escape did not close"
+    kill -0 "$pid" || fail "the widget ended"
+    xdotool windowactivate --sync "$win" sleep 0.3 key shift+F10 sleep 0.7 key Down sleep 0.1 key Return
+    find_prefs
+    # Alt+S leaves the focus on the control the user was on.
+    xdotool windowactivate --sync "$prefs" sleep 0.3
+    atspi focus "Ambrel Preferences" "Double Click Enabled *"
+    xdotool key space sleep 0.2 key alt+s
+    wait_for 5 '[ -n "$(key gaugeFunctions)" ]' || fail "Alt+S did not save"
+    [ "$(atspi focused "Ambrel Preferences")" = "Double Click Enabled *" ] || fail "Save moved the focus"
     ;;
 prefs-stays)
     # Under openbox the preferences window opens where it was closed, round after round and

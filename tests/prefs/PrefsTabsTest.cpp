@@ -172,7 +172,7 @@ TEST_F(PrefsTabs, StripIsOneTabStopAtTheSelectedTab)
     EXPECT_FALSE(sounds->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(PrefsTabs, AssistiveToolsSeeCheckableTabsThatSwitchWhenChecked)
+TEST_F(PrefsTabs, AssistiveToolsSeePageTabsThatSwitchWhenPressed)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
@@ -180,19 +180,22 @@ TEST_F(PrefsTabs, AssistiveToolsSeeCheckableTabsThatSwitchWhenChecked)
         SCOPED_TRACE(t.key);
         QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(t.selector);
         ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
         EXPECT_FALSE(tab->text(QAccessible::Name).isEmpty());
-        EXPECT_TRUE(tab->state().checkable);
+        EXPECT_TRUE(tab->text(QAccessible::Description).startsWith("Opens the"));
+        EXPECT_EQ(tab->state().selected, QLatin1String(t.key) == QLatin1String("general"));
         EXPECT_EQ(tab->state().checked, QLatin1String(t.key) == QLatin1String("general"));
         ASSERT_NE(tab->actionInterface(), nullptr);
-        EXPECT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        EXPECT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)->text(QAccessible::Name), "Fonts");
     QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)
         ->actionInterface()
-        ->doAction(QAccessibleActionInterface::toggleAction());
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(shownFrames(), "fonts");
     EXPECT_EQ(fileKey("lastSelectedTab"), "fonts");
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(prefs->tab("fonts")->selector)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(prefs->tab("general")->selector)->state().selected);
 }
 
 TEST_F(PrefsTabs, HeldTabShowsItsPressedPictureAndLooksAsItsPictureOtherwise)

@@ -38,6 +38,8 @@ int keyCodeFromQt(int qtKey)
         return KeyDown;
     case Qt::Key_Delete:
         return KeyDelete;
+    case Qt::Key_Menu:
+        return KeyApps;
     default:
         return 0;
     }

@@ -17,8 +17,11 @@ enum KeyCode {
     KeyRight = 39,
     KeyDown = 40,
     KeyDelete = 46,
+    // The Menu key beside the right Windows key.
+    KeyApps = 93,
     KeyF1 = 112,
     KeyF5 = 116,
+    KeyF10 = 121,
     KeyF12 = 123
 };
 

@@ -1,5 +1,6 @@
 #include "platform/framework/WidgetForm.h"
 
+#include "platform/AccessibleRole.h"
 #include "platform/DeleteLater.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/FormWindow.h"
@@ -117,6 +118,8 @@ FormWindow::FormWindow(WidgetForm& form, int width, int height)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(width, height);
+    // A screen reader reads a window's name from a frame, never from a filler.
+    platform::setAccessibleRole(*this, QAccessible::Window);
 }
 
 void FormWindow::paintEvent(QPaintEvent*)
@@ -268,6 +271,14 @@ WidgetForm::~WidgetForm()
 {
     Unload();
     m_widgets.RemoveAll();
+}
+
+void WidgetForm::setAccessibleText(const QString& name, const QString& description)
+{
+    if (!m_window)
+        return;
+    m_window->setAccessibleName(name);
+    m_window->setAccessibleDescription(description);
 }
 
 QWidget* WidgetForm::window() const

@@ -88,6 +88,9 @@ public:
     QImage renderedImage();
     QRegion inputRegion();
 
+    // What a screen reader says of the window: its name and a line on how to use it.
+    void setAccessibleText(const QString& name, const QString& description);
+
     QWidget* window() const;
     Framework& framework() { return m_framework; }
 

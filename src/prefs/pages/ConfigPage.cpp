@@ -31,7 +31,8 @@ void ConfigPage::build(QWidget* frame)
     named(lblWheelDirection, "lblWheelDirection")
         ->setToolTip(
             QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the globe gauge."));
-    g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger."));
+    named(g.note(QStringLiteral("The direction of the wheel, with Ctrl held, that makes the face larger.")),
+        "lblScrollWheelDirectionNote");
     g.stretch();
     bindControls();
 }

@@ -1,6 +1,7 @@
 #include "prefs/pages/DevelopmentPage.h"
 
 #include "commands/Lifecycle.h"
+#include "platform/AccessibleRole.h"
 #include "platform/MessageBoxes.h"
 #include "prefs/EventHooks.h"
 #include "prefs/pages/PageGrid.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,11 +40,12 @@ void DevelopmentPage::build(QWidget* frame)
     Grid g(frame);
     cmbDebug = g.add(named(list(g.parent()), "cmbDebug"), QStringLiteral("Debug :"));
     txtDblClickCommand = g.add(named(field(g.parent()), "txtDblClickCommand"), QStringLiteral("DblClick Command :"));
-    g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments."));
+    named(g.note(QStringLiteral("Run on a double-click of the face, e.g. a program's path and its arguments.")),
+        "lblDblClickCommandNote");
     btnOpenFile = named(new QPushButton(QStringLiteral("..."), g.parent()), "btnOpenFile");
     txtOpenFile
         = g.addWithButton(named(field(g.parent()), "txtOpenFile"), btnOpenFile, QStringLiteral("Open File :"), nullptr);
-    g.note(QStringLiteral("Opened on a Shift + double-click of the face."));
+    named(g.note(QStringLiteral("Opened on a Shift + double-click of the face.")), "lblOpenFileNote");
     btnDefaultEditor = named(new QPushButton(QStringLiteral("..."), g.parent()), "btnDefaultEditor");
     txtDefaultEditor = g.addWithButton(named(field(g.parent()), "txtDefaultEditor"), btnDefaultEditor,
         QStringLiteral("Default Editor :"), &lblDefaultEditor);
@@ -98,6 +101,19 @@ void DevelopmentPage::connectControls()
         return false;
     });
     m_hooks->on(lblGitHub, QEvent::MouseButtonDblClick, [this](QEvent*) {
+        lblGitHub_DblClick();
+        return true;
+    });
+    // The keyboard follows it with Enter, a screen reader with the link's press action; its
+    // dotted outline shows where the focus is.
+    lblGitHub->setFocusPolicy(Qt::StrongFocus);
+    lblGitHub->setStyleSheet(QStringLiteral(
+        "QLabel { border: 1px solid transparent; } QLabel:focus { border: 1px dotted palette(highlight); }"));
+    platform::setAccessibleLink(*lblGitHub);
+    m_hooks->on(lblGitHub, QEvent::KeyPress, [this](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
         lblGitHub_DblClick();
         return true;
     });

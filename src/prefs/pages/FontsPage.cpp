@@ -46,8 +46,9 @@ void FontsPage::build(QWidget* frame)
     txtPrefsFontSize->setReadOnly(true);
     btnPrefsFont = g.add(named(new QPushButton(QStringLiteral("Font"), g.parent()), "btnPrefsFont"));
     btnPrefsFont->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    g.note(QStringLiteral("The font of this window only: the widget itself shows no text. "
-                          "A small font of about 8 points fits the controls best."));
+    named(g.note(QStringLiteral("The font of this window only: the widget itself shows no text. "
+                                "A small font of about 8 points fits the controls best.")),
+        "lblPrefsFontNote");
     txtPrefsFontCurrentSize = g.add(
         named(field(g.parent(), 80), "txtPrefsFontCurrentSize"), QStringLiteral("Current font"), &lblCurrentFontsTab);
     named(lblCurrentFontsTab, "lblCurrentFontsTab");

@@ -13,10 +13,11 @@ void GeneralPage::build(QWidget* frame)
     Grid g(frame);
     chkGenStartup
         = g.add(named(new QCheckBox(QStringLiteral("Run this widget at Login *"), g.parent()), "chkGenStartup"));
-    g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop."));
+    named(g.note(QStringLiteral("Starts Ambrel by itself each time you log in to your desktop.")), "lblGenStartupNote");
     chkGaugeFunctions
         = g.add(named(new QCheckBox(QStringLiteral("Double Click Enabled *"), g.parent()), "chkGaugeFunctions"));
-    g.note(QStringLiteral("The double-click runs the command chosen on the Development tab."));
+    named(g.note(QStringLiteral("The double-click runs the command chosen on the Development tab.")),
+        "lblGaugeFunctionsNote");
     g.stretch();
     bind({ K::Check, chkGaugeFunctions, &R::gaugeFunctions, 1 });
     bind({ K::Check, chkGenStartup, &R::startup, 1 });

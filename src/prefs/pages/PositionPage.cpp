@@ -34,8 +34,9 @@ void PositionPage::build(QWidget* frame)
     txtPortraitYoffset = place("txtPortraitYoffset", "Portrait Top Y pos :");
     chkPreventDragging
         = g.add(named(new QCheckBox(QStringLiteral("Widget Position Locked. *"), g.parent()), "chkPreventDragging"));
-    g.note(QStringLiteral("Locked, the widget stays where it is; its place fills the fields of the "
-                          "screen's orientation."));
+    named(g.note(QStringLiteral("Locked, the widget stays where it is; its place fills the fields of the "
+                                "screen's orientation.")),
+        "lblPreventDraggingNote");
     g.stretch();
     bindControls();
 }

@@ -11,7 +11,9 @@ void SoundsPage::build(QWidget* frame)
     Grid g(frame);
     chkEnableSounds = g.add(
         named(new QCheckBox(QStringLiteral("Enable Sounds for the Animations "), g.parent()), "chkEnableSounds"));
-    g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help."));
+    named(
+        g.note(QStringLiteral("The short sounds of locking, of switching the functions on and of the one-page help.")),
+        "lblEnableSoundsNote");
     g.stretch();
     bindControls();
 }

@@ -15,11 +15,14 @@ void WindowPage::build(QWidget* frame)
     Grid g(frame);
     cmbWindowLevel = g.add(named(list(g.parent()), "cmbWindowLevel"), QStringLiteral("Window Level :"));
     chkIgnoreMouse = g.add(named(new QCheckBox(QStringLiteral("Ignore Mouse *"), g.parent()), "chkIgnoreMouse"));
-    g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens."));
+    named(g.note(QStringLiteral("The face then neither drags nor resizes; the right-click menu still opens.")),
+        "lblIgnoreMouseNote");
     sliOpacity = g.add(named(slider(g.parent(), 20, 100), "sliOpacity"), QStringLiteral("Opacity:"));
     chkWidgetHidden = g.add(named(new QCheckBox(QStringLiteral("Hiding Widget *"), g.parent()), "chkWidgetHidden"));
     cmbHidingTime = g.add(named(list(g.parent()), "cmbHidingTime"), QStringLiteral("Hiding :"));
-    g.note(QStringLiteral("How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner."));
+    named(g.note(QStringLiteral(
+              "How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner.")),
+        "lblHidingTimeNote");
     g.stretch();
     bindControls();
 }

@@ -1,0 +1,229 @@
+// The preferences window as a screen reader and a keyboard-only user meet it.
+#include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
+#include "support/WebAddresses.h"
+#include "widget/cwTovin.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest/QTest>
+
+using namespace testsupport;
+using ambrel::tovinPrefs;
+
+namespace {
+
+// Every control that shows a setting, and the font button, which writes its keys at once.
+const char* const kSettingControls[] = { "chkGenStartup", "chkGaugeFunctions", "chkEnableTooltips",
+    "chkEnableBalloonTooltips", "chkShowTaskbar", "sliGaugeSize", "cmbScrollWheelDirection", "txtPrefsFont",
+    "txtPrefsFontSize", "btnPrefsFont", "chkEnableSounds", "cmbAspectHidden", "cmbWidgetPosition", "cmbWidgetLandscape",
+    "txtLandscapeHoffset", "txtLandscapeVoffset", "cmbWidgetPortrait", "txtPortraitHoffset", "txtPortraitYoffset",
+    "chkPreventDragging", "cmbDebug", "txtDblClickCommand", "txtOpenFile", "btnOpenFile", "txtDefaultEditor",
+    "btnDefaultEditor", "cmbWindowLevel", "chkIgnoreMouse", "sliOpacity", "chkWidgetHidden", "cmbHidingTime" };
+
+QString spoken(QWidget* control, QAccessible::Text kind)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(kind) : QString();
+}
+
+class PrefsAccess : public ProgramFixture {
+protected:
+    void startWith(const QByteArray& keyLines)
+    {
+        writeSettings("firstTimeRun=false\n" + keyLines);
+        start();
+        prefs = showPrefs();
+        ASSERT_NE(prefs, nullptr);
+    }
+    QWidget* control(const char* name) const { return prefs->window()->findChild<QWidget*>(QLatin1String(name)); }
+    // What a screen reader says of each setting-bearing control: its name and description.
+    QStringList descriptions() const
+    {
+        QStringList said;
+        for (const char* name : kSettingControls) {
+            QWidget* c = control(name);
+            if (!c) {
+                ADD_FAILURE() << "no control named " << name;
+                continue;
+            }
+            EXPECT_FALSE(spoken(c, QAccessible::Name).isEmpty()) << name;
+            EXPECT_FALSE(spoken(c, QAccessible::Description).trimmed().isEmpty()) << name;
+            said.append(spoken(c, QAccessible::Description));
+        }
+        return said;
+    }
+
+    tovinPrefs* prefs = nullptr;
+};
+
+TEST_F(PrefsAccess, EveryControlIsDescribedAlikeWithTooltipsOnAndOff)
+{
+    QStringList said[2];
+    for (int on : { 0, 1 }) {
+        SCOPED_TRACE(on);
+        startWith("enableTooltips=" + QByteArray::number(on) + "\n");
+        EXPECT_EQ(testsupport::control<QCheckBox>(prefs, "chkEnableTooltips")->isChecked(), on == 1);
+        said[on] = descriptions();
+        // The tooltips themselves still follow the setting.
+        EXPECT_EQ(testsupport::control<QCheckBox>(prefs, "chkShowTaskbar")->toolTip().isEmpty(), on == 0);
+        program.reset();
+        processEvents();
+    }
+    EXPECT_EQ(said[0], said[1]);
+}
+
+TEST_F(PrefsAccess, AControlWithANoteIsDescribedByItAndTheOthersByTheirTooltipText)
+{
+    startWith("enableTooltips=0\n");
+    const struct {
+        const char* control;
+        const char* note; // none: described by its tooltip text
+        const char* starts;
+    } rows[] = {
+        { "chkGenStartup", "lblGenStartupNote", "Starts Ambrel by itself" },
+        { "sliGaugeSize", "lblGaugeSizeNote", "Adjust to a percentage" },
+        { "cmbAspectHidden", "lblPositionWarning", "Tablets only." },
+        { "txtDefaultEditor", "lblDefaultEditorNote", "The widget's own project file" },
+        { "cmbHidingTime", "lblHidingTimeNote", "How long the widget stays hidden" },
+        { "chkShowTaskbar", nullptr, "Check the box to show the widget in the taskbar" },
+        { "cmbWindowLevel", nullptr, "You can determine the window position here." },
+        { "btnOpenFile", nullptr, "Click to select a particular file" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control);
+        const QString description = spoken(control(row.control), QAccessible::Description);
+        EXPECT_TRUE(description.startsWith(QLatin1String(row.starts))) << description.toStdString();
+        if (row.note) {
+            EXPECT_EQ(description, prefs->window()->findChild<QLabel*>(QLatin1String(row.note))->text());
+        }
+    }
+}
+
+TEST_F(PrefsAccess, TheTwoEllipsisButtonsSayWhatTheyChoose)
+{
+    startWith("");
+    EXPECT_EQ(spoken(testsupport::control<QPushButton>(prefs, "btnOpenFile"), QAccessible::Name),
+        QString::fromUtf8("Choose the file to open\u2026"));
+    EXPECT_EQ(spoken(testsupport::control<QPushButton>(prefs, "btnDefaultEditor"), QAccessible::Name),
+        QString::fromUtf8("Choose the project file\u2026"));
+}
+
+// Unticking the tooltips and saving once emptied every description.
+TEST_F(PrefsAccess, SavingWithTooltipsSwitchedOffKeepsTheDescriptions)
+{
+    startWith("enableTooltips=1\n");
+    const QStringList before = descriptions();
+    testsupport::control<QCheckBox>(prefs, "chkEnableTooltips")->setChecked(false);
+    testsupport::control<QPushButton>(prefs, "btnSave")->click();
+    processEvents();
+    ASSERT_EQ(settings().enableTooltips, "0");
+    EXPECT_TRUE(testsupport::control<QCheckBox>(prefs, "chkShowTaskbar")->toolTip().isEmpty());
+    EXPECT_EQ(descriptions(), before);
+}
+
+TEST_F(PrefsAccess, TheWindowIsADialogAndTheWidgetAFrameThatSaysHowToReachItsMenu)
+{
+    startWith("");
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(prefs->window());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), "Ambrel Preferences");
+
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(form().window());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->role(), QAccessible::Window);
+    EXPECT_EQ(widget->text(QAccessible::Name), "Ambrel widget");
+    const QString description = widget->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QLatin1String("Menu key"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QLatin1String("Shift+F10"))) << description.toStdString();
+}
+
+TEST_F(PrefsAccess, EscapeClosesAsCloseDoesAndUndoesNothing)
+{
+    startWith("gaugeSize=25\n");
+    testsupport::control<QSlider>(prefs, "sliGaugeSize")->setValue(60); // acts on the widget at once
+    testsupport::control<QCheckBox>(prefs, "chkShowTaskbar")
+        ->setChecked(!testsupport::control<QCheckBox>(prefs, "chkShowTaskbar")->isChecked()); // waits for Save
+    ASSERT_TRUE(testsupport::control<QPushButton>(prefs, "btnSave")->isEnabled());
+    // Keys a control does not take reach the window.
+    QTest::keyClick(testsupport::control<QLineEdit>(prefs, "txtDblClickCommand"), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(prefs->IsVisible());
+    EXPECT_FALSE(prefs->prefsLoaded());
+    EXPECT_DOUBLE_EQ(face().Zoom(), 0.6);
+    // Nothing was saved: the window's place is all that closing writes.
+    EXPECT_EQ(fileKey("gaugeSize"), "25");
+    EXPECT_FALSE(settingsBytes().contains("showTaskbar=")) << settingsBytes().toStdString();
+}
+
+TEST_F(PrefsAccess, EscapeWithAModifierLeavesTheWindowOpen)
+{
+    startWith("");
+    QTest::keyClick(testsupport::control<QLineEdit>(prefs, "txtDblClickCommand"), Qt::Key_Escape, Qt::ShiftModifier);
+    processEvents();
+    EXPECT_TRUE(prefs->IsVisible());
+}
+
+// Save gave the focus to the bare window, so the next Tab started again at the first tab.
+TEST_F(PrefsAccess, SaveLeavesTheFocusOnTheControlTheUserWasOn)
+{
+    startWith("");
+    for (QWidget* where : std::initializer_list<QWidget*> { testsupport::control<QCheckBox>(prefs, "chkShowTaskbar"),
+             testsupport::control<QLineEdit>(prefs, "txtDblClickCommand") }) {
+        SCOPED_TRACE(where->objectName().toStdString());
+        clickPrefsTab(where == testsupport::control<QCheckBox>(prefs, "chkShowTaskbar") ? "config" : "development");
+        where->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(prefs->window()->focusWidget(), where);
+        testsupport::control<QCheckBox>(prefs, "chkEnableSounds")
+            ->setChecked(!testsupport::control<QCheckBox>(prefs, "chkEnableSounds")->isChecked());
+        // As Alt+S does, which leaves the focus where it is.
+        testsupport::control<QPushButton>(prefs, "btnSave")->click();
+        processEvents();
+        ASSERT_FALSE(testsupport::control<QPushButton>(prefs, "btnSave")->isEnabled());
+        EXPECT_EQ(prefs->window()->focusWidget(), where);
+    }
+}
+
+// It was followed on a double-click alone.
+TEST_F(PrefsAccess, TheGitHubLineIsFollowedWithEnterAndThroughItsPressActionAsOnADoubleClick)
+{
+    startWith("");
+    clickPrefsTab("development");
+    QLabel* link = testsupport::control<QLabel>(prefs, "lblGitHub");
+    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Link);
+    EXPECT_EQ(iface->text(QAccessible::Name), link->text());
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Enter", [&] { QTest::keyClick(link, Qt::Key_Enter); } },
+        { "Return", [&] { QTest::keyClick(link, Qt::Key_Return); } },
+        { "press action", [&] { iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); } },
+        { "double-click", [&] { QTest::mouseDClick(link, Qt::LeftButton); } },
+    };
+    for (const auto& [way, follow] : ways) {
+        SCOPED_TRACE(way);
+        boxes.shown.clear();
+        shell.opened.clear();
+        follow();
+        processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown.front().text.contains(QLatin1String("Github")));
+        EXPECT_EQ(shell.opened, QStringList { QString::fromLatin1(support::web::SourceCode) });
+    }
+    // Other keys do nothing.
+    boxes.shown.clear();
+    QTest::keyClick(link, Qt::Key_Space);
+    processEvents();
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
