@@ -32,8 +32,9 @@ namespace platform {
 class Timer;
 }
 namespace support {
+class PlainToolTips;
 class ToolTips;
-}
+} // namespace support
 
 namespace ambrel {
 
@@ -41,6 +42,7 @@ class Context;
 class EventHooks;
 class Lifecycle;
 class PrefsForm;
+class PrefsTheme;
 
 // The preferences window: eight tabs that edit every setting. Starred controls act on the
 // live widget at once; Save copies the others into the settings, writes the file and
@@ -95,18 +97,10 @@ public:
     void DestroyToolTip();
 
     // The colour themes.
-    void setThemeShade(int red, int green, int blue);
-    void setThemeColour();
-    void setModernThemeColours();
-    void mnuDark_Click();
-    void mnuLight_Click();
-    void mnuAuto_Click();
-    void themeTimer_Timer();
-    platform::Timer* themeTimer() const { return m_themeTimer.get(); }
+    PrefsTheme& theme() const { return *m_theme; }
+    platform::Timer* themeTimer() const;
     // The balloon tooltips of the frames and of two controls.
     support::ToolTips& toolTips() const { return *m_toolTips; }
-    // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
-    static int32_t buttonFaceColour();
 
     // The font button: runs the font dialog on the stored font, stores the four font keys at
     // once (after a cancel too) and applies a chosen font to the whole window.
@@ -296,8 +290,9 @@ private:
     std::unique_ptr<EventHooks> m_hooks;
     std::unique_ptr<QMenu> m_popup;
     std::unique_ptr<platform::Timer> m_positionTimer;
-    std::unique_ptr<platform::Timer> m_themeTimer;
+    std::unique_ptr<PrefsTheme> m_theme;
     std::unique_ptr<support::ToolTips> m_toolTips;
+    std::unique_ptr<support::PlainToolTips> m_plainToolTips;
     std::array<Tab, 8> m_tabs;
 
     bool m_prefsLoaded = false;

@@ -72,8 +72,9 @@ TEST_F(PrefsFont, DisabledControlsKeepTheirGreyedText)
     ASSERT_NE(prefs, nullptr);
     ASSERT_FALSE(prefs->txtDefaultEditor->isEnabled());
     ASSERT_FALSE(prefs->lblDefaultEditor->isEnabled());
-    const QColor greyText = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
-    const QColor greyLabel = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    // The theme's greyed text.
+    const QColor greyText = prefs->window()->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor greyLabel = prefs->window()->palette().color(QPalette::Disabled, QPalette::WindowText);
     prefs->changeFormFont(QStringLiteral("DejaVu Sans"), 10, false, QColor(0, 0, 0));
     EXPECT_EQ(prefs->txtDefaultEditor->palette().color(QPalette::Disabled, QPalette::Text), greyText);
     EXPECT_EQ(prefs->lblDefaultEditor->palette().color(QPalette::Disabled, QPalette::WindowText), greyLabel);
