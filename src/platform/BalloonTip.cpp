@@ -110,8 +110,13 @@ void BalloonTip::shapeFor(bool composited)
 {
     if (composited)
         clearMask();
-    else
-        setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    else {
+        // The outline with its drawn edge, so the cut keeps the border line.
+        QPainterPathStroker edge;
+        edge.setWidth(2);
+        const QPainterPath shape = outline().united(edge.createStroke(outline()));
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
 }
 
 QPainterPath BalloonTip::outline() const
@@ -136,8 +141,11 @@ void BalloonTip::paintEvent(QPaintEvent*)
     const QColor back = m_look.backColour.isValid() ? m_look.backColour : palette.color(QPalette::ToolTipBase);
     const QColor ink = m_look.textColour.isValid() ? m_look.textColour : palette.color(QPalette::ToolTipText);
 
-    // Outside the outline the window stays clear: blended away by a compositor, or cut
-    // off by the mask.
+    // With a compositor the window stays clear outside the outline, and its edge is
+    // blended. Without one the mask cuts it, and every pixel within must be opaque: the
+    // server would show a blended edge pixel darkened, not blended.
+    if (!mask().isEmpty())
+        p.fillRect(rect(), back);
     p.setPen(QPen(ink, 1));
     p.setBrush(back);
     p.drawPath(outline());

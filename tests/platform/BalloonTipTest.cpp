@@ -15,7 +15,7 @@ class BalloonTipDrawing : public ::testing::Test {
 protected:
     BalloonTipDrawing()
         : tip(&control, { QStringLiteral("Help on Resizing"), QStringLiteral("Drag the corner."), true, false, {}, {} },
-              600, 7500, timers)
+            600, 7500, timers)
     {
     }
 

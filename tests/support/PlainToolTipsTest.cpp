@@ -70,7 +70,8 @@ TEST_F(PlainToolTips, ShortAndRichTextTipsAreLeftToQt)
 {
     const QString tips[] = {
         QStringLiteral("Choose to set debug mode."),
-        QStringLiteral("<b>Rich</b> text, which Qt wraps on its own when it is longer than the screen is wide: ") + kLongTip,
+        QStringLiteral("<b>Rich</b> text, which Qt wraps on its own when it is longer than the screen is wide: ")
+            + kLongTip,
     };
     for (const QString& text : tips) {
         SCOPED_TRACE(text.toStdString());
