@@ -1,7 +1,4 @@
 // The window's look: its font and its tooltips.
-#include "platform/MessageBoxes.h"
-#include "platform/Timer.h"
-#include "platform/framework/ImageList.h"
 #include "prefs/EventHooks.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
@@ -11,16 +8,12 @@
 #include "support/PlainToolTips.h"
 #include "support/ToolTips.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
