@@ -79,6 +79,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links to come from dpkg-shlibdeps; Qt's X11 platform plugin,
 # loaded at run time, ships with libqt6gui6, which is among them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The preferences window's design font is "times new roman"; Liberation Serif has its metrics,
+# so the window's text keeps the widths it was laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Help pages open with xdg-open; without it the widget says so in a message.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The long description of debian/control; CPack puts the summary line before it.

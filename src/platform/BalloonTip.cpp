@@ -1,6 +1,7 @@
 #include "platform/BalloonTip.h"
 
 #include "platform/Timer.h"
+#include "platform/linux/X11Window.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 
 namespace platform {
@@ -30,6 +30,9 @@ BalloonTip::BalloonTip(QWidget* control, Look look, int delayMs, int shownMs, Ti
     , m_shown(timers.createTimer(shownMs))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // An ARGB window, so the edge can be blended where a compositor runs; without one the
+    // mask cuts it (shapeFor).
+    setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("balloonTip"));
     m_delay->onTick([this] {
         m_delay->setEnabled(false);
@@ -96,13 +99,24 @@ void BalloonTip::popUp()
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
     }
     move(at);
-    // Cut to the balloon's shape, so its corners show what lies below with or without a
-    // compositing desktop.
-    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    shapeFor(x11::compositorRunning());
     show();
     raise();
     m_shown->setEnabled(false);
     m_shown->setEnabled(true);
+}
+
+void BalloonTip::shapeFor(bool composited)
+{
+    if (composited)
+        clearMask();
+    else {
+        // The outline with its drawn edge, so the cut keeps the border line.
+        QPainterPathStroker edge;
+        edge.setWidth(2);
+        const QPainterPath shape = outline().united(edge.createStroke(outline()));
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
 }
 
 QPainterPath BalloonTip::outline() const
@@ -127,7 +141,11 @@ void BalloonTip::paintEvent(QPaintEvent*)
     const QColor back = m_look.backColour.isValid() ? m_look.backColour : palette.color(QPalette::ToolTipBase);
     const QColor ink = m_look.textColour.isValid() ? m_look.textColour : palette.color(QPalette::ToolTipText);
 
-    p.fillRect(rect(), back);
+    // With a compositor the window stays clear outside the outline, and its edge is
+    // blended. Without one the mask cuts it, and every pixel within must be opaque: the
+    // server would show a blended edge pixel darkened, not blended.
+    if (!mask().isEmpty())
+        p.fillRect(rect(), back);
     p.setPen(QPen(ink, 1));
     p.setBrush(back);
     p.drawPath(outline());
@@ -136,8 +154,7 @@ void BalloonTip::paintEvent(QPaintEvent*)
     if (!m_look.title.isEmpty() || m_look.informationIcon) {
         int x = area.left();
         if (m_look.informationIcon) {
-            const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-            icon.paint(&p, QRect(x, area.top(), kIcon, kIcon));
+            paintInformationIcon(p, QRectF(x, area.top(), kIcon, kIcon));
             x += kIcon + 6;
         }
         QFont bold = font();
@@ -151,6 +168,23 @@ void BalloonTip::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(ink);
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop, m_look.text);
+}
+
+void BalloonTip::paintInformationIcon(QPainter& p, const QRectF& box) const
+{
+    // Drawn rather than scaled from a bitmap, so it is as sharp as the text at any scale: a
+    // blue disc with a white "i".
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(33, 102, 186));
+    p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setBrush(Qt::white);
+    const qreal unit = box.width() / 20.0;
+    const QPointF centre = box.center();
+    p.drawEllipse(QPointF(centre.x(), box.top() + 5.5 * unit), 1.6 * unit, 1.6 * unit);
+    p.drawRoundedRect(QRectF(centre.x() - 1.4 * unit, box.top() + 8.5 * unit, 2.8 * unit, 8 * unit), unit, unit);
+    p.restore();
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+class QPainter;
+
 namespace platform {
 
 class Timer;
@@ -36,6 +38,13 @@ public:
     // The mouse moved over the control: the tip shows once it has rested for the delay.
     void mouseMoved();
 
+    // Gives the balloon its outline on the screen. Where a compositing manager blends
+    // translucent windows, the balloon is an ARGB window whose soft, anti-aliased edge is
+    // drawn; where none does, the window is cut to the outline with a one-bit mask, so its
+    // corners still show what lies below. Asked again at every showing, as a compositor may
+    // start or stop while the program runs.
+    void shapeFor(bool composited);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +53,7 @@ private:
     void popUp();
     QSize layoutSize() const;
     QPainterPath outline() const;
+    void paintInformationIcon(QPainter& p, const QRectF& box) const;
 
     // The control may go first; the tip then only forgets it.
     QPointer<QWidget> m_control;

@@ -46,10 +46,6 @@ void tovinPrefs::buildPages()
         const Tab& t = tabs()[i];
         m_pages[i]->build(t.inner ? static_cast<QWidget*>(t.inner) : t.frame);
     }
-    // The theme shades these three apart from the rest of the window.
-    sliGaugeSize = window()->findChild<QSlider*>(QStringLiteral("sliGaugeSize"));
-    sliOpacity = window()->findChild<QSlider*>(QStringLiteral("sliOpacity"));
-    txtAboutText = window()->findChild<QPlainTextEdit*>(QStringLiteral("txtAboutText"));
 }
 
 // The rows of every page, ordered by their load step. Rows of one step keep the order in

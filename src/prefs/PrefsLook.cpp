@@ -1,6 +1,4 @@
-// The window's look: its colour themes with their tab pictures, and its plain tooltips.
-#include "platform/MessageBoxes.h"
-#include "platform/Timer.h"
+// The window's look: its tab pictures, its font and its tooltips.
 #include "platform/framework/ImageList.h"
 #include "prefs/EventHooks.h"
 #include "prefs/pages/FontsPage.h"
@@ -9,15 +7,13 @@
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
 #include "support/FontSelection.h"
+#include "support/PlainToolTips.h"
 #include "support/ToolTips.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -33,136 +29,6 @@ const support::ProcedureTail tail("Form tovinPrefs");
 
 } // namespace
 
-void tovinPrefs::adjustPrefsTheme()
-{
-    m_ctx.trap(tail("adjustPrefsTheme"), [&] {
-        if (m_ctx.g.settings.skinTheme == QLatin1String("dark"))
-            setThemeShade(212, 208, 199);
-        else
-            setThemeShade(240, 240, 240);
-    });
-}
-
-void tovinPrefs::setThemeShade(int red, int green, int blue)
-{
-    const QColor shade(red, green, blue);
-    // One control that refuses a colour does not stop the others.
-    m_ctx.trap(tail("setThemeShade"), [&] {
-        QPalette palette = window()->palette();
-        palette.setColor(QPalette::Window, shade);
-        palette.setColor(QPalette::Button, shade);
-        window()->setPalette(palette);
-        window()->setAutoFillBackground(true);
-    });
-    m_ctx.trap(tail("setThemeShade"), [&] {
-        const bool dark = red == 212;
-        mnuLight->setChecked(!dark);
-        mnuDark->setChecked(dark);
-        setIconImages(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    });
-    m_ctx.trap(tail("setThemeShade"), [&] {
-        for (QWidget* control : { static_cast<QWidget*>(sliGaugeSize), static_cast<QWidget*>(sliOpacity),
-                 static_cast<QWidget*>(txtAboutText) }) {
-            QPalette palette = control->palette();
-            palette.setColor(QPalette::Window, shade);
-            palette.setColor(
-                QPalette::Base, control == txtAboutText ? shade.lighter(104) : palette.color(QPalette::Base));
-            control->setPalette(palette);
-        }
-    });
-    m_ctx.trap(tail("setThemeShade"), [&] { m_ctx.write(&SettingsRecord::skinTheme); });
-}
-
-int32_t tovinPrefs::buttonFaceColour()
-{
-    const QColor c = QApplication::palette().color(QPalette::Button);
-    return c.red() + 256 * c.green() + 65536 * c.blue();
-}
-
-void tovinPrefs::setThemeColour()
-{
-    m_ctx.trap(tail("setThemeColour"), [&] {
-        // A Linux desktop always has a style in force, so the colour decides the shade.
-        setModernThemeColours();
-        mnuDark->setText(QStringLiteral("Dark Theme Enable"));
-        mnuLight->setText(QStringLiteral("Light Theme Enabled"));
-        m_ctx.g.gblStoreThemeColour = buttonFaceColour();
-    });
-}
-
-void tovinPrefs::setModernThemeColours()
-{
-    m_ctx.trap(tail("setModernThemeColours"), [&] {
-        // The classic button face is the one colour that means the dark shade. The setting
-        // follows the shade only after it has been written, so the file learns of an
-        // automatic change at the next theme applied.
-        if (buttonFaceColour() == 13160660) {
-            setThemeShade(212, 208, 199);
-            m_ctx.g.settings.skinTheme = QStringLiteral("dark");
-        } else {
-            setThemeShade(240, 240, 240);
-            m_ctx.g.settings.skinTheme = QStringLiteral("light");
-        }
-    });
-}
-
-void tovinPrefs::mnuDark_Click()
-{
-    m_ctx.trap(tail("mnuDark_Click"), [&] {
-        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        mnuAuto->setChecked(false);
-        mnuDark->setText(QStringLiteral("Dark Theme Enabled"));
-        mnuLight->setText(QStringLiteral("Light Theme Enable"));
-        m_themeTimer->setEnabled(false);
-        m_ctx.g.settings.skinTheme = QStringLiteral("dark");
-        setThemeShade(212, 208, 199);
-    });
-}
-
-void tovinPrefs::mnuLight_Click()
-{
-    m_ctx.trap(tail("mnuLight_Click"), [&] {
-        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        mnuAuto->setChecked(false);
-        mnuDark->setText(QStringLiteral("Dark Theme Enable"));
-        mnuLight->setText(QStringLiteral("Light Theme Enabled"));
-        m_themeTimer->setEnabled(false);
-        m_ctx.g.settings.skinTheme = QStringLiteral("light");
-        setThemeShade(240, 240, 240);
-    });
-}
-
-void tovinPrefs::mnuAuto_Click()
-{
-    m_ctx.trap(tail("mnuAuto_Click"), [&] {
-        platform::MessageBoxes& boxes = m_ctx.services.messageBoxes;
-        if (m_themeTimer->enabled()) {
-            boxes.show({ QStringLiteral("Automatic Theme Selection is now Disabled"), {}, platform::MessageIcon::None,
-                platform::MessageButtons::Ok });
-            mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-            mnuAuto->setChecked(false);
-            m_themeTimer->setEnabled(false);
-            return;
-        }
-        boxes.show({ QStringLiteral("Auto Theme Selection Enabled. If the o/s theme changes the utility should "
-                                    "automatically skin the utility to suit the theme."),
-            {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
-        mnuAuto->setText(QStringLiteral("Auto Theme Enabled - Click to Disable"));
-        mnuAuto->setChecked(true);
-        m_themeTimer->setEnabled(true);
-        setThemeColour();
-    });
-}
-
-void tovinPrefs::themeTimer_Timer()
-{
-    m_ctx.trap(tail("themeTimer_Timer"), [&] {
-        // An unchanged colour touches nothing: no picture is read, no control repainted.
-        if (buttonFaceColour() != m_ctx.g.gblStoreThemeColour)
-            setThemeColour();
-    });
-}
-
 void tovinPrefs::setIconImages(const QString& shade)
 {
     const QString folder = m_ctx.programPath(QStringLiteral("resources/images/"));
@@ -172,7 +38,7 @@ void tovinPrefs::setIconImages(const QString& shade)
     const char* order[] = { "config", "general", "position", "fonts", "development", "sounds", "window", "about" };
     for (const bool pressed : { false, true }) {
         for (const char* key : order) {
-            Tab& t = *tab(QString::fromLatin1(key));
+            tovinPrefs::Tab& t = *tab(QString::fromLatin1(key));
             const QString size = pressed ? QStringLiteral("600-clicked") : QString::number(m_iconImageSize);
             const QString file = folder + QStringLiteral("%1-icon-%2-%3.jpg").arg(QLatin1String(t.stem), shade, size);
             // Read guarded: a file that is no picture of a sane size leaves the one it would
@@ -253,7 +119,8 @@ void tovinPrefs::hookBalloons()
             const SettingsRecord& s = m_ctx.g.settings;
             const QString& gate = b.gate == Balloons ? s.enableBalloonTooltips : s.enableTooltips;
             if (gate == QLatin1String("1"))
-                m_toolTips->CreateToolTip(b.control, b.text, 1, b.title, -1, -1, false, true, 50, 600, 7500);
+                m_toolTips->CreateToolTip(
+                    b.control, b.text, 1, b.title, -1, -1, false, true, support::PlainToolTips::kWrapLength, 600, 7500);
             // Taken here, so a move over an inner frame never asks for its outer frame's tip too.
             return true;
         });

@@ -11,6 +11,7 @@
 #include "prefs/Descriptions.h"
 #include "prefs/EventHooks.h"
 #include "prefs/OnScreen.h"
+#include "prefs/PrefsTheme.h"
 #include "prefs/pages/AboutPage.h"
 #include "prefs/pages/DevelopmentPage.h"
 #include "prefs/pages/FontsPage.h"
@@ -18,9 +19,11 @@
 #include "state/Twips.h"
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
+#include "support/PlainToolTips.h"
 #include "support/ToolTips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,7 +47,11 @@ namespace ambrel {
 class PrefsForm final : public QWidget {
 public:
     explicit PrefsForm(tovinPrefs& owner)
-        : QWidget(nullptr, Qt::Window)
+        // No maximise button: the window's size is its layout's, and maximised it would only
+        // leave the controls in a corner.
+        : QWidget(nullptr,
+            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
         , m_owner(owner)
     {
         setWindowTitle(QStringLiteral("Ambrel Preferences"));
@@ -104,17 +111,32 @@ tovinPrefs::tovinPrefs(
     m_positionTimer = m_ctx.services.cairo.createTimer(10000);
     m_positionTimer->onTick(
         [this] { m_ctx.trap(tail("positionTimer_Timer"), [&] { m_lifecycle.writePrefsPosition(); }); });
-    m_themeTimer = m_ctx.services.cairo.createTimer(10000);
-    m_themeTimer->onTick([this] { themeTimer_Timer(); });
     m_toolTips = std::make_unique<support::ToolTips>(m_ctx.services.cairo.timers());
+    // The window's plain tooltips are wrapped as its balloons are.
+    m_plainToolTips = std::make_unique<support::PlainToolTips>();
+    qApp->installEventFilter(m_plainToolTips.get());
     buildWindow();
+    m_theme = std::make_unique<PrefsTheme>(m_ctx,
+        PrefsTheme::Targets {
+            window(), mnuLight, mnuDark, mnuAuto, [this](const QString& shade) { setIconImages(shade); } });
+}
+
+platform::Timer* tovinPrefs::themeTimer() const
+{
+    return m_theme->themeTimer();
+}
+
+void tovinPrefs::adjustPrefsTheme()
+{
+    m_theme->adjustPrefsTheme();
 }
 
 tovinPrefs::~tovinPrefs()
 {
     m_positionTimer.reset();
-    m_themeTimer.reset();
+    m_theme.reset();
     m_toolTips.reset();
+    m_plainToolTips.reset();
     releaseWindows();
 }
 
@@ -336,9 +358,9 @@ void tovinPrefs::connectHandlers()
     QObject::connect(mnuSupport, &QAction::triggered, mnuSupport,
         [this] { m_ctx.trap(tail("mnuSupport_Click"), [&] { m_links.support(); }); });
     QObject::connect(mnuClosePreferences, &QAction::triggered, mnuClosePreferences, [this] { btnCancel_Click(); });
-    QObject::connect(mnuDark, &QAction::triggered, mnuDark, [this] { mnuDark_Click(); });
-    QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { mnuLight_Click(); });
-    QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { mnuAuto_Click(); });
+    QObject::connect(mnuDark, &QAction::triggered, mnuDark, [this] { m_theme->mnuDark_Click(); });
+    QObject::connect(mnuLight, &QAction::triggered, mnuLight, [this] { m_theme->mnuLight_Click(); });
+    QObject::connect(mnuAuto, &QAction::triggered, mnuAuto, [this] { m_theme->mnuAuto_Click(); });
 
     m_strip.connect(
         *m_hooks, [this](Tab& t) { picButtonMouseUpEvent(t); }, [this] { popupMenu(); });
@@ -441,7 +463,7 @@ void tovinPrefs::btnCancel_Click()
 {
     m_ctx.trap(tail("btnCancel_Click"), [&] {
         btnSave->setEnabled(false);
-        m_themeTimer->setEnabled(false);
+        m_theme->themeTimer()->setEnabled(false);
         m_lifecycle.unloadPrefsWindow();
     });
 }
@@ -787,7 +809,7 @@ void tovinPrefs::Unload()
         m_lifecycle.writePrefsPosition();
         DestroyToolTip();
         m_positionTimer->setEnabled(false);
-        m_themeTimer->setEnabled(false);
+        m_theme->themeTimer()->setEnabled(false);
         releaseWindows();
     });
 }

@@ -22,17 +22,16 @@ class QFont;
 class QLabel;
 class QMenu;
 class QAction;
-class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 class QWidget;
 
 namespace platform {
 class Timer;
 }
 namespace support {
+class PlainToolTips;
 class ToolTips;
-}
+} // namespace support
 
 namespace ambrel {
 
@@ -42,6 +41,7 @@ class Lifecycle;
 class PrefsForm;
 class FontsPage;
 class AboutPage;
+class PrefsTheme;
 
 // The preferences window: eight tabs that edit every setting. Starred controls act on the
 // live widget at once; Save copies the others into the settings, writes the file and
@@ -98,18 +98,10 @@ public:
     void DestroyToolTip();
 
     // The colour themes.
-    void setThemeShade(int red, int green, int blue);
-    void setThemeColour();
-    void setModernThemeColours();
-    void mnuDark_Click();
-    void mnuLight_Click();
-    void mnuAuto_Click();
-    void themeTimer_Timer();
-    platform::Timer* themeTimer() const { return m_themeTimer.get(); }
+    PrefsTheme& theme() const { return *m_theme; }
+    platform::Timer* themeTimer() const;
     // The balloon tooltips of the frames and of two controls.
     support::ToolTips& toolTips() const { return *m_toolTips; }
-    // The desktop's button colour as a colour number (red + 256 x green + 65536 x blue).
-    static int32_t buttonFaceColour();
 
     // Applies a font to every text-bearing control: name and size only when given (an empty
     // name, a size of 0 leave them), italic always, and the colour to all but the buttons.
@@ -197,7 +189,7 @@ private:
     std::unique_ptr<EventHooks> m_hooks;
     std::unique_ptr<QMenu> m_popup;
     std::unique_ptr<platform::Timer> m_positionTimer;
-    std::unique_ptr<platform::Timer> m_themeTimer;
+    std::unique_ptr<PrefsTheme> m_theme;
     std::unique_ptr<support::ToolTips> m_toolTips;
     PrefsTabStrip m_strip;
     PageHost m_pageHost;
@@ -212,10 +204,7 @@ private:
     QPushButton* btnCancel = nullptr;
     QLabel* lblAsterix = nullptr;
     QCheckBox* chkEnableResizing = nullptr;
-    // The controls the theme gives a shade of their own, found by name on their pages.
-    QSlider* sliGaugeSize = nullptr;
-    QSlider* sliOpacity = nullptr;
-    QPlainTextEdit* txtAboutText = nullptr;
+    std::unique_ptr<support::PlainToolTips> m_plainToolTips;
 
     bool m_prefsLoaded = false;
     bool m_prefsResizingEnabled = false;

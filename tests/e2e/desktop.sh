@@ -473,6 +473,15 @@ hidpi)
     win=$(xdotool search --sync --onlyvisible --name "^tovin Widget$" | head -n 1) || fail "no widget at ratio 1.5"
     wait_for 5 '[ "$(red_at $((cx * 3 / 2)) $((cy * 3 / 2)))" -gt 100 ]' || fail "the face is not drawn at ratio 1.5"
     [ "$(window_position "$win")" = "300 225" ] || fail "window at $(window_position "$win") at ratio 1.5"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the widget at ratio 1.5 did not end cleanly"
+    # The desktop's own way to a ratio of 1.5: a font resolution of 144 dpi.
+    echo "Xft.dpi: 144" | xrdb -merge
+    "$program" >"$work/ambrel.log" 2>&1 &
+    pid=$!
+    win=$(xdotool search --sync --onlyvisible --name "^tovin Widget$" | head -n 1) || fail "no widget at Xft.dpi 144"
+    wait_for 5 '[ "$(red_at $((cx * 3 / 2)) $((cy * 3 / 2)))" -gt 100 ]' || fail "the face is not drawn at Xft.dpi 144"
+    [ "$(window_position "$win")" = "300 225" ] || fail "window at $(window_position "$win") at Xft.dpi 144"
     ;;
 prefs-look)
     # The preferences window's balloon help, its theme menu and its corner resizing.

@@ -137,7 +137,7 @@ package)
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libxcb1 libc6; do
+    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libxcb1 libc6 fonts-liberation; do
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
     done
     [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"

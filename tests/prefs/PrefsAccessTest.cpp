@@ -154,9 +154,12 @@ TEST_F(PrefsAccess, EscapeClosesAsCloseDoesAndUndoesNothing)
     ASSERT_TRUE(testsupport::control<QPushButton>(prefs, "btnSave")->isEnabled());
     // Keys a control does not take reach the window.
     QTest::keyClick(testsupport::control<QLineEdit>(prefs, "txtDblClickCommand"), Qt::Key_Escape);
-    processEvents();
+    // Closing unloads the window, and the program lets it go once back in its event loop.
     EXPECT_FALSE(prefs->IsVisible());
     EXPECT_FALSE(prefs->prefsLoaded());
+    processEvents();
+    prefs = nullptr;
+    EXPECT_EQ(program->windows().tovinPrefs, nullptr);
     EXPECT_DOUBLE_EQ(face().Zoom(), 0.6);
     // Nothing was saved: the window's place is all that closing writes.
     EXPECT_EQ(fileKey("gaugeSize"), "25");

@@ -1,12 +1,16 @@
 #include "prefs/tovinPrefs.h"
+#include "support/Controls.h"
 #include "support/ProgramFixture.h"
 #include "support/ToolTips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 using namespace testsupport;
 using ambrel::tovinPrefs;
@@ -116,6 +120,26 @@ TEST(ToolTips, OnlyAnotherControlTextOrTitleMakesANewWindow)
     // The windows taken down go once events run; their timers must go before this test's.
     tips.DestroyToolTip();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrefsBalloons, PlainTooltipsOfTheWindowAreWrappedAsTheBalloonsAre)
+{
+    tovinPrefs* prefs = startWith("enableTooltips=1\n");
+    ASSERT_NE(prefs, nullptr);
+    QWidget* box = testsupport::control<QComboBox>(prefs, "cmbAspectHidden");
+    ASSERT_GT(box->toolTip().size(), 300);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 5);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 50) << line.toStdString();
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -73,8 +73,13 @@ TEST_F(PrefsFont, DisabledControlsKeepTheirGreyedText)
     ASSERT_NE(prefs, nullptr);
     ASSERT_FALSE(control<QLineEdit>(prefs, "txtDefaultEditor")->isEnabled());
     ASSERT_FALSE(control<QLabel>(prefs, "lblDefaultEditor")->isEnabled());
-    const QColor greyText = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
-    const QColor greyLabel = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    // The theme's greyed text.
+    const QColor greyText
+        = control<QWidget>(prefs, "txtDefaultEditor")->window()->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor greyLabel = control<QWidget>(prefs, "txtDefaultEditor")
+                                 ->window()
+                                 ->palette()
+                                 .color(QPalette::Disabled, QPalette::WindowText);
     prefs->changeFormFont(QStringLiteral("DejaVu Sans"), 10, false, QColor(0, 0, 0));
     EXPECT_EQ(
         control<QLineEdit>(prefs, "txtDefaultEditor")->palette().color(QPalette::Disabled, QPalette::Text), greyText);

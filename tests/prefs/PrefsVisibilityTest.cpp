@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 using namespace testsupport;
@@ -57,6 +58,21 @@ TEST_F(PrefsVisibility, LoadedHiddenThenShownThenMinimised)
     program->lifecycle().makeProgramPreferencesAvailable();
     EXPECT_EQ(prefs->WindowState(), tovinPrefs::Normal);
     EXPECT_TRUE(prefs->IsVisible());
+}
+
+TEST_F(PrefsVisibility, OffersToMinimiseAndCloseButNotToMaximise)
+{
+    menu().mnuProgramPreferences->trigger();
+    tovinPrefs* prefs = prefsWindow();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_NE(prefs->window()->windowHandle(), nullptr);
+    // What the window manager is told, on the native window as on the widget.
+    for (const Qt::WindowFlags flags : { prefs->window()->windowFlags(), prefs->window()->windowHandle()->flags() }) {
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    }
 }
 
 TEST_F(PrefsVisibility, MinimisedWindowComesBackWithWhatTheUserTyped)

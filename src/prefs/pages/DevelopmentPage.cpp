@@ -104,11 +104,24 @@ void DevelopmentPage::connectControls()
         lblGitHub_DblClick();
         return true;
     });
-    // The keyboard follows it with Enter, a screen reader with the link's press action; its
-    // dotted outline shows where the focus is.
+    // The keyboard follows it with Enter, a screen reader with the link's press action; a
+    // thin outline, in the room a margin keeps for it, shows where the focus is. (A style
+    // sheet would draw it too, but would take the label out of the window's palette.)
     lblGitHub->setFocusPolicy(Qt::StrongFocus);
-    lblGitHub->setStyleSheet(QStringLiteral(
-        "QLabel { border: 1px solid transparent; } QLabel:focus { border: 1px dotted palette(highlight); }"));
+    auto outline = [this](bool focused) {
+        lblGitHub->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        lblGitHub->setLineWidth(1);
+        lblGitHub->setContentsMargins(focused ? QMargins() : QMargins(1, 1, 1, 1));
+    };
+    outline(false);
+    m_hooks->on(lblGitHub, QEvent::FocusIn, [outline](QEvent*) {
+        outline(true);
+        return false;
+    });
+    m_hooks->on(lblGitHub, QEvent::FocusOut, [outline](QEvent*) {
+        outline(false);
+        return false;
+    });
     platform::setAccessibleLink(*lblGitHub);
     m_hooks->on(lblGitHub, QEvent::KeyPress, [this](QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -3,6 +3,7 @@
 // compositing manager's parts.
 #include "platform/linux/X11Window.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/Framework.h"
 #include "platform/framework/WidgetForm.h"
@@ -213,6 +214,40 @@ TEST_F(X11, AWatchStartedUnderACompositorKnowsIt)
     for (int tries = 0; tries < 100 && watch.running(); ++tries)
         QTest::qWait(20);
     EXPECT_FALSE(watch.running());
+}
+
+// The balloon is cut to its outline only where nothing blends it: a compositor that starts
+// between two showings takes the cut away, and the blended edge is drawn instead.
+TEST_F(X11, BalloonIsCutToItsOutlineOnlyWithoutACompositor)
+{
+    QWidget control;
+    control.resize(100, 30);
+    control.show();
+    testsupport::ManualTimerFactory timers;
+    platform::BalloonTip tip(&control,
+        { QStringLiteral("Help on Resizing"), QStringLiteral("Drag the corner."), true, false, {}, {} }, 600, 7500,
+        timers);
+    auto showTip = [&] {
+        tip.hide();
+        tip.mouseMoved();
+        timers.newest(600).fire();
+        EXPECT_TRUE(tip.isVisible());
+        return regionOf(shape(static_cast<xcb_window_t>(tip.windowHandle()->winId()), XCB_SHAPE_SK_BOUNDING));
+    };
+    const QRect whole(QPoint(0, 0), tip.size() * tip.devicePixelRatio());
+    const QRegion cut = showTip();
+    EXPECT_TRUE(cut.contains(whole.center()));
+    EXPECT_FALSE(cut.contains(whole.bottomLeft()));
+    EXPECT_FALSE(cut.contains(whole.topRight()));
+
+    const xcb_window_t owner = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    sync(c);
+    EXPECT_TRUE(samePixels(showTip(), whole));
+    xcb_destroy_window(c, owner);
+    sync(c);
 }
 
 // A form drawing a disc whose alpha falls from the middle to nothing at its rim: without a

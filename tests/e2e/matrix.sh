@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The desktops people run, one program start per cell: {openbox alone, openbox with picom} x
+# {light, dark kdeglobals under XDG_CURRENT_DESKTOP=KDE} x {the design font, DejaVu Serif 12}
+# x {scale 1, 1.5}. Each cell shows the widget and the preferences window (the very first
+# start opens it), saves a screenshot and checks:
+#   - without a compositor, the desktop's own colour (xsetroot -solid) beside the face;
+#   - the Save and Close captions stand out from their buttons by at least 4.5 : 1.
+# Usage: matrix.sh PATH-TO-AMBREL SHOT-FOLDER [CELL...]
+#   a CELL is COMPOSITOR-SCHEME-FONT-SCALE, e.g. none-dark-serif12-1.5; without, every cell.
+set -euo pipefail
+
+program=$1
+shots=$2
+shift 2
+
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+    export E2E_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$program" "$shots" "$@"
+fi
+
+cells=("$@")
+if [ ${#cells[@]} -eq 0 ]; then
+    for c in none picom; do for s in light dark; do for f in design serif12; do for k in 1 1.5; do
+        cells+=("$c-$s-$f-$k")
+    done; done; done; done
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work" || true
+}
+trap cleanup EXIT
+mkdir -p "$shots"
+
+root_colour='#3a6ea5'
+openbox >/dev/null 2>&1 &
+sleep 1
+xsetroot -solid "$root_colour"
+
+# Breeze-like colour schemes as KDE writes them.
+scheme() { # light|dark
+    if [ "$1" = dark ]; then
+        w=42,46,50 v=27,30,32 b=49,54,59 t=252,252,252
+    else
+        w=239,240,241 v=252,252,252 b=239,240,241 t=35,38,41
+    fi
+    printf '[Colors:Window]\nBackgroundNormal=%s\nForegroundNormal=%s\n\n[Colors:View]\nBackgroundNormal=%s\nForegroundNormal=%s\n\n' "$w" "$t" "$v" "$t"
+    printf '[Colors:Button]\nBackgroundNormal=%s\nForegroundNormal=%s\n\n[Colors:Selection]\nBackgroundNormal=61,174,233\nForegroundNormal=252,252,252\n\n' "$b" "$t"
+    printf '[Colors:Tooltip]\nBackgroundNormal=%s\nForegroundNormal=%s\n' "$b" "$t"
+}
+
+wait_for() { # seconds, condition
+    local limit=$1 condition=$2
+    for _ in $(seq $((limit * 10))); do eval "$condition" && return 0; sleep 0.1; done
+    return 1
+}
+inside() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'; }
+pixel() { # shot x y: the colour as #rrggbb
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+# The contrast of the text in a part of a screenshot: the colour that covers most of it
+# (the buttons' face) against the colour, found at least 4 times, that stands out from it
+# the most (the cores of the letters).
+caption_contrast() { # shot geometry
+    convert "$1" -crop "$2" +repage -depth 8 -format %c histogram:info:- |
+        sed -n 's/^ *\([0-9]*\): *( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)[,)].*/\1 \2 \3 \4/p' |
+        awk 'function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+             { n[NR] = $1; l[NR] = 0.2126 * lin($2) + 0.7152 * lin($3) + 0.0722 * lin($4)
+               if ($1 > most) { most = $1; lb = l[NR] } }
+             END { best = 1
+                   for (i = 1; i <= NR; i++) if (n[i] >= 4) {
+                       r = (l[i] > lb ? (l[i] + 0.05) / (lb + 0.05) : (lb + 0.05) / (l[i] + 0.05)); if (r > best) best = r }
+                   printf "%.2f\n", best }'
+}
+
+failed=()
+for cell in "${cells[@]}"; do
+    IFS=- read -r compositor colours font scale <<<"$cell"
+    config=$work/$cell
+    mkdir -p "$config/Ambrel"
+    scheme "$colours" >"$config/kdeglobals"
+    {
+        printf '[Software\\Ambrel]\nenableSounds=0\nmaximiseFormX= 60\nmaximiseFormY= 60\n'
+        [ "$font" = serif12 ] && printf 'prefsFont=DejaVu Serif\nprefsFontSize=12\n'
+    } >"$config/Ambrel/settings.ini"
+    picom_pid=
+    if [ "$compositor" = picom ]; then
+        picom -c --backend xrender >/dev/null 2>&1 &
+        picom_pid=$!
+        sleep 1
+    fi
+    XDG_CONFIG_HOME=$config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 QT_SCALE_FACTOR=$scale \
+        "$program" >"$work/$cell.log" 2>&1 &
+    pid=$!
+    problems=()
+    if ! wait_for 10 'prefs=$(xdotool search --onlyvisible --name "^Ambrel Preferences$" 2>/dev/null | head -n 1); [ -n "$prefs" ]'; then
+        problems+=("no preferences window")
+    fi
+    win=$(xdotool search --onlyvisible --name "^tovin Widget$" 2>/dev/null | head -n 1 || true)
+    sleep 1.5
+    shot=$shots/$cell.png
+    import -window root "$shot"
+    if [ -n "$win" ] && [ "$compositor" = none ]; then
+        read -r wx wy _ _ < <(inside "$win")
+        beside=$(pixel "$shot" $((wx + 2)) $((wy + 2)))
+        [ "$beside" = "$root_colour" ] || problems+=("beside the face $beside, not the desktop's $root_colour")
+    elif [ -z "$win" ]; then
+        problems+=("no widget window")
+    fi
+    if [ -n "${prefs:-}" ]; then
+        read -r px py pw ph < <(inside "$prefs")
+        # The bottom row's right half: Save and Close.
+        band=$(awk -v s="$scale" 'BEGIN { printf "%d", 44 * s }')
+        geometry="$((pw / 2))x$((band - 8))+$((px + pw / 2))+$((py + ph - band))"
+        ratio=$(caption_contrast "$shot" "$geometry")
+        awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || problems+=("Save and Close captions at $ratio : 1")
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if [ -n "$picom_pid" ]; then
+        kill "$picom_pid" 2>/dev/null || true
+        wait "$picom_pid" 2>/dev/null || true
+    fi
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "ok   $cell (captions ${ratio:-?} : 1)"
+    else
+        echo "FAIL $cell: ${problems[*]}"
+        failed+=("$cell")
+    fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "failed cells: ${failed[*]}" >&2; exit 1; }
