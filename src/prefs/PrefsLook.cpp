@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <cmath>
+#include <optional>
 
 namespace ambrel {
 namespace {
@@ -58,73 +59,77 @@ void tovinPrefs::DestroyToolTip()
     });
 }
 
+namespace {
+
+// Which setting lets a balloon show: "enableBalloonTooltips" or "enableTooltips".
+enum class BalloonGate { Balloons, Tooltips };
+
+// The balloon of a tab's frame and of the frame inside it.
+struct FrameBalloon {
+    const char* key;
+    BalloonGate frame;
+    std::optional<BalloonGate> inner; // none: the tab has no inner frame with a balloon
+    const char* title;
+    const char* text;
+};
+
+using G = BalloonGate;
+const FrameBalloon kFrameBalloons[] = {
+    { "general", G::Balloons, G::Balloons, "Help on Essential Configuration",
+        "The General Panel contains the most important user-configurable items required for the program to "
+        "operate correctly." },
+    { "config", G::Tooltips, G::Tooltips, "Help on Configuration",
+        "The configuration panel is the location for optional configuration items. These items change how tovin "
+        "operates, configure them to suit your needs and your mode of operation." },
+    { "fonts", G::Balloons, G::Balloons, "Help on Setting the Fonts",
+        "The font chosen here is used for this preferences window only, since the widget itself shows no text. A "
+        "small font of about 8 points fits its controls best." },
+    { "sounds", G::Tooltips, G::Tooltips, "Help on Configuring Sounds",
+        "This panel configures the sounds of the program. Some of its animations have sounds of their own." },
+    { "position", G::Tooltips, G::Balloons, "Help on Tablet Positioning",
+        "This tab allows you to determine the X and Y positioning of your widget in landscape and portrait screen "
+        "modes. Best left well alone unless you use Linux on a tablet." },
+    { "development", G::Balloons, G::Balloons, "Help on the Development Tab",
+        "This tab contains elements that will assist in debugging and developing this program further. " },
+    { "window", G::Tooltips, G::Tooltips, "Help on the Quirk-Mode Window Options",
+        "Opacity and the window level are unusual settings for a Linux desktop program. They are carried over from "
+        "an earlier widget of the same name and kept as an experiment." },
+    { "about", G::Tooltips, std::nullopt, "Help on the About Tab",
+        "The About tab tells you all about this program and how it was made." },
+};
+
+} // namespace
+
 void tovinPrefs::hookBalloons()
 {
-    enum Gate { Balloons, Tooltips };
-    struct Balloon {
-        QWidget* control;
-        Gate gate;
-        QString title;
-        QString text;
-    };
-    auto frame = [this](const char* key) -> QWidget* { return tab(QString::fromLatin1(key))->frame; };
-    auto inner = [this](const char* key) -> QWidget* { return tab(QString::fromLatin1(key))->inner; };
-    const QString general = QStringLiteral("The General Panel contains the most important user-configurable items "
-                                           "required for the program to operate correctly.");
-    const QString config = QStringLiteral("The configuration panel is the location for optional configuration items. "
-                                          "These items change how tovin operates, configure them to suit your needs "
-                                          "and your mode of operation.");
-    const QString fonts = QStringLiteral("The font chosen here is used for this preferences window only, since the "
-                                         "widget itself shows no text. A small font of about 8 points fits its "
-                                         "controls best.");
-    const QString sounds = QStringLiteral("This panel configures the sounds of the program. Some of its animations "
-                                          "have sounds of their own.");
-    const QString position = QStringLiteral("This tab allows you to determine the X and Y positioning of your widget "
-                                            "in landscape and portrait screen modes. Best left well alone unless you "
-                                            "use Linux on a tablet.");
-    const QString development = QStringLiteral("This tab contains elements that will assist in debugging and "
-                                               "developing this program further. ");
-    const QString window = QStringLiteral("Opacity and the window level are unusual settings for a Linux desktop "
-                                          "program. They are carried over from an earlier widget of the same name "
-                                          "and kept as an experiment.");
-    const Balloon balloons[] = {
-        { frame("general"), Balloons, QStringLiteral("Help on Essential Configuration"), general },
-        { inner("general"), Balloons, QStringLiteral("Help on Essential Configuration"), general },
-        { frame("config"), Tooltips, QStringLiteral("Help on Configuration"), config },
-        { inner("config"), Tooltips, QStringLiteral("Help on Configuration"), config },
-        { frame("fonts"), Balloons, QStringLiteral("Help on Setting the Fonts"), fonts },
-        { inner("fonts"), Balloons, QStringLiteral("Help on Setting the Fonts"), fonts },
-        { frame("sounds"), Tooltips, QStringLiteral("Help on Configuring Sounds"), sounds },
-        { inner("sounds"), Tooltips, QStringLiteral("Help on Configuring Sounds"), sounds },
-        { frame("position"), Tooltips, QStringLiteral("Help on Tablet Positioning"), position },
-        { inner("position"), Balloons, QStringLiteral("Help on Tablet Positioning"), position },
-        { frame("development"), Balloons, QStringLiteral("Help on the Development Tab"), development },
-        { inner("development"), Balloons, QStringLiteral("Help on the Development Tab"), development },
-        { frame("window"), Tooltips, QStringLiteral("Help on the Quirk-Mode Window Options"), window },
-        { inner("window"), Tooltips, QStringLiteral("Help on the Quirk-Mode Window Options"), window },
-        { frame("about"), Tooltips, QStringLiteral("Help on the About Tab"),
-            QStringLiteral("The About tab tells you all about this program and how it was made.") },
-        { chkEnableResizing, Tooltips, QStringLiteral("Help on Resizing"),
-            QStringLiteral("This allows you to resize the whole prefs window by dragging the bottom right corner of "
-                           "the window. It provides an alternative method of supporting high DPI screens.") },
-        { m_fontsPage->currentSizeBox(), Balloons, QStringLiteral("Help on Setting the Font size Dynamically"),
-            QStringLiteral("This is a read-only text box. It displays the current font as set when dynamic form "
-                           "resizing is enabled. Drag the right hand corner of the window downward and the form will "
-                           "auto-resize. This text box will display the resized font currently in operation for "
-                           "informational purposes only.") },
-    };
-    for (const Balloon& b : balloons) {
-        b.control->setMouseTracking(true);
-        m_hooks->on(b.control, QEvent::MouseMove, [this, b](QEvent*) {
-            const SettingsRecord& s = m_ctx.g.settings;
-            const QString& gate = b.gate == Balloons ? s.enableBalloonTooltips : s.enableTooltips;
-            if (gate == QLatin1String("1"))
-                m_toolTips->CreateToolTip(
-                    b.control, b.text, 1, b.title, -1, -1, false, true, support::PlainToolTips::kWrapLength, 600, 7500);
-            // Taken here, so a move over an inner frame never asks for its outer frame's tip too.
-            return true;
-        });
+    for (const FrameBalloon& b : kFrameBalloons) {
+        const Tab& t = *tab(QString::fromLatin1(b.key));
+        hookBalloon(t.frame, b.frame == G::Balloons, QString::fromLatin1(b.title), QString::fromLatin1(b.text));
+        if (b.inner)
+            hookBalloon(t.inner, *b.inner == G::Balloons, QString::fromLatin1(b.title), QString::fromLatin1(b.text));
     }
+    hookBalloon(chkEnableResizing, false, QStringLiteral("Help on Resizing"),
+        QStringLiteral("This allows you to resize the whole prefs window by dragging the bottom right corner of the "
+                       "window. It provides an alternative method of supporting high DPI screens."));
+    hookBalloon(m_fontsPage->currentSizeBox(), true, QStringLiteral("Help on Setting the Font size Dynamically"),
+        QStringLiteral("This is a read-only text box. It displays the current font as set when dynamic form "
+                       "resizing is enabled. Drag the right hand corner of the window downward and the form will "
+                       "auto-resize. This text box will display the resized font currently in operation for "
+                       "informational purposes only."));
+}
+
+void tovinPrefs::hookBalloon(QWidget* control, bool balloonGate, const QString& title, const QString& text)
+{
+    control->setMouseTracking(true);
+    m_hooks->on(control, QEvent::MouseMove, [this, control, balloonGate, title, text](QEvent*) {
+        const SettingsRecord& s = m_ctx.g.settings;
+        const QString& gate = balloonGate ? s.enableBalloonTooltips : s.enableTooltips;
+        if (gate == QLatin1String("1"))
+            m_toolTips->CreateToolTip(
+                control, text, 1, title, -1, -1, false, true, support::PlainToolTips::kWrapLength, 600, 7500);
+        // Taken here, so a move over an inner frame never asks for its outer frame's tip too.
+        return true;
+    });
 }
 
 void tovinPrefs::setPrefsTooltips()

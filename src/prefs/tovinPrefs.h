@@ -166,6 +166,9 @@ private:
     void showScrollBarCover();
     void setIconImages(const QString& shade);
     void hookBalloons();
+    // A balloon on the control while the mouse moves over it, when its setting allows:
+    // "enableBalloonTooltips" (balloonGate) or else "enableTooltips".
+    void hookBalloon(QWidget* control, bool balloonGate, const QString& title, const QString& text);
     void placeButtonRow(const QWidget* frame);
     // Puts the window's inside at this point of the desktop, in pixels.
     void moveInside(QPoint topLeft);
