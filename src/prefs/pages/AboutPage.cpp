@@ -49,21 +49,17 @@ void AboutPage::build(QWidget* frame)
     connectControls(frame);
 }
 
+// The version is one line, read whole by a screen reader; the three numbers are kept in
+// labels of their own, never shown, from which the load writes the line.
 void AboutPage::buildVersion(QWidget* frame, QBoxLayout* column)
 {
-    auto* version = new QHBoxLayout;
-    version->setSpacing(0);
     lblMajorVersion = named(new QLabel(frame), "lblMajorVersion");
     lblMinorVersion = named(new QLabel(frame), "lblMinorVersion");
     lblRevisionNum = named(new QLabel(frame), "lblRevisionNum");
-    version->addWidget(new QLabel(QStringLiteral("Ambrel version "), frame));
-    version->addWidget(lblMajorVersion);
-    version->addWidget(new QLabel(QStringLiteral("."), frame));
-    version->addWidget(lblMinorVersion);
-    version->addWidget(new QLabel(QStringLiteral("."), frame));
-    version->addWidget(lblRevisionNum);
-    version->addStretch(1);
-    column->addLayout(version);
+    for (QLabel* number : { lblMajorVersion, lblMinorVersion, lblRevisionNum })
+        number->hide();
+    lblDotDot = named(new QLabel(QStringLiteral("Ambrel version"), frame), "lblDotDot");
+    column->addWidget(lblDotDot);
 }
 
 void AboutPage::buildButtons(QWidget* frame, QBoxLayout* column)
@@ -133,6 +129,8 @@ void AboutPage::loadText(const QString& path)
     lblMajorVersion->setText(QString::number(AMBREL_VERSION_MAJOR));
     lblMinorVersion->setText(QString::number(AMBREL_VERSION_MINOR));
     lblRevisionNum->setText(QString::number(AMBREL_VERSION_REVISION));
+    lblDotDot->setText(QStringLiteral("Ambrel version %1.%2.%3")
+                           .arg(lblMajorVersion->text(), lblMinorVersion->text(), lblRevisionNum->text()));
     support::LoadFileToTB(*txtAboutText, path, false);
 }
 
