@@ -14,7 +14,7 @@ Usage: atspi.py COMMAND [ARGUMENT...]
   names TITLE NAME...           the window holds controls of these names
   press TITLE NAME              the control's first action (a click)
   focused TITLE                 prints the name of the window's control that has the focus
-                                (its role, when it has no name)
+  focused-role TITLE            prints the role of the window's control that has the focus
   focus TITLE NAME              gives the control the keyboard focus
   tabs TITLE NAME=HEIGHT...     presses each named page tab through AT-SPI: it is then the one
                                 selected tab, and the window's height follows the tab's fixed
@@ -166,11 +166,11 @@ def command_press(title, name):
     press(find(window(title), name))
 
 
-def command_focused(title):
+def command_focused(title, what=lambda control: control.name):
     control = focused(window(title))
     if control is None:
         raise Failure("no control of \"%s\" has the focus" % title)
-    print(control.name or control.getRoleName())
+    print(what(control))
 
 
 def command_focus(title, name):
@@ -290,6 +290,7 @@ def main(argv):
         "names": command_names,
         "press": command_press,
         "focused": command_focused,
+        "focused-role": lambda title: command_focused(title, lambda control: control.getRoleName()),
         "focus": command_focus,
         "tabs": command_tabs,
         "walk": command_walk,

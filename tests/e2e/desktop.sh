@@ -398,10 +398,11 @@ access)
     # on the About text, one Tab on.
     shots=$(dirname "$program")/e2e-shots
     mkdir -p "$shots"
-    [ "$(atspi focused "Ambrel Preferences")" = "About" ] || fail "the walk did not end on the About tab"
+    [ "$(atspi focused-role "Ambrel Preferences") $(atspi focused "Ambrel Preferences")" = "page tab About" ] ||
+        fail "the walk did not end on the About tab"
     import -window "$prefs" "$shots/access-tab-focus.png"
     xdotool key Tab sleep 0.3
-    [ "$(atspi focused "Ambrel Preferences")" = "" ] || true
+    [ "$(atspi focused-role "Ambrel Preferences")" = "text" ] || fail "Tab from the About tab did not reach its text"
     import -window "$prefs" "$shots/access-about-focus.png"
     ;;
 prefs-stays)

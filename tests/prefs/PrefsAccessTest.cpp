@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest/QTest>
@@ -282,6 +283,30 @@ TEST_F(PrefsAccess, TheVersionIsReadAsOneLine)
         EXPECT_FALSE(said == QLatin1String(".") || said == QString::number(AMBREL_VERSION_MAJOR)) << said.toStdString();
     // The numbers stay where the load puts them.
     EXPECT_EQ(testsupport::control<QLabel>(prefs, "lblMinorVersion")->text(), QString::number(AMBREL_VERSION_MINOR));
+}
+
+// Read-only, the About text showed no caret and no ring: nothing told where the focus was.
+TEST_F(PrefsAccess, TheAboutTextShowsWhenItHoldsTheFocus)
+{
+    startWith("");
+    clickPrefsTab("about");
+    QWidget* window = prefs->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* text = testsupport::control<QPlainTextEdit>(prefs, "txtAboutText");
+    text->clearFocus();
+    processEvents();
+    const QRect inside = text->contentsRect();
+    const QImage rest = text->grab().toImage();
+    text->setFocus(Qt::TabFocusReason);
+    processEvents();
+    ASSERT_TRUE(text->hasFocus());
+    EXPECT_NE(text->grab().toImage(), rest);
+    // The ring takes the frame's place: the text does not move.
+    EXPECT_EQ(text->contentsRect(), inside);
+    testsupport::control<QPushButton>(prefs, "btnDonate")->setFocus(Qt::TabFocusReason);
+    processEvents();
+    EXPECT_EQ(text->grab().toImage(), rest);
 }
 
 } // namespace

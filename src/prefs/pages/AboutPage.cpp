@@ -96,6 +96,18 @@ void AboutPage::connectControls(QWidget* frame)
         m_host.popupMenu();
         return true;
     });
+    // Read-only, the text shows no caret, so while it holds the focus a plain frame of the
+    // same width, in the text colour, takes the place of its sunken one.
+    m_hooks->on(txtAboutText, QEvent::FocusIn, [this](QEvent*) {
+        const int width = txtAboutText->frameWidth();
+        txtAboutText->setFrameStyle(QFrame::Box | QFrame::Plain);
+        txtAboutText->setLineWidth(width);
+        return false;
+    });
+    m_hooks->on(txtAboutText, QEvent::FocusOut, [this](QEvent*) {
+        txtAboutText->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return false;
+    });
     // The scroll-bar cover: shown while the mouse is elsewhere in the About frame, gone
     // while it is over the text.
     auto showIt = [this](QEvent*) {
