@@ -184,12 +184,9 @@ void tovinPrefs::buildWindow()
 void tovinPrefs::buildButtonsAndMenu()
 {
     QWidget* form = m_form.get();
+    // Made in the order they stand, left to right, which is the order Tab takes them in:
+    // Help, the note or the corner-resize box that shares its place, Save, Close.
     btnHelp = named(new QPushButton(QStringLiteral("Help"), form), "btnHelp");
-    btnSave = named(new QPushButton(QStringLiteral("&Save"), form), "btnSave");
-    btnCancel = named(new QPushButton(QStringLiteral("&Close"), form), "btnCancel");
-    for (QPushButton* b : { btnHelp, btnSave, btnCancel })
-        b->resize(toPixelsX(kButtonWidth), toPixelsY(kButtonHeight));
-    btnSave->setEnabled(false);
     lblAsterix = named(
         new QLabel(QStringLiteral("All controls marked with a * take effect immediately."), form), "lblAsterix");
     lblAsterix->resize(toPixelsX(3870), toPixelsY(300));
@@ -197,6 +194,11 @@ void tovinPrefs::buildButtonsAndMenu()
     chkEnableResizing = named(new QCheckBox(QStringLiteral("Enable Corner Resize"), form), "chkEnableResizing");
     chkEnableResizing->resize(toPixelsX(2250), toPixelsY(300));
     chkEnableResizing->hide();
+    btnSave = named(new QPushButton(QStringLiteral("&Save"), form), "btnSave");
+    btnCancel = named(new QPushButton(QStringLiteral("&Close"), form), "btnCancel");
+    for (QPushButton* b : { btnHelp, btnSave, btnCancel })
+        b->resize(toPixelsX(kButtonWidth), toPixelsY(kButtonHeight));
+    btnSave->setEnabled(false);
 
     m_popup = std::make_unique<QMenu>();
     QMenu* menu = m_popup.get();

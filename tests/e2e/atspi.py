@@ -14,8 +14,15 @@ Usage: atspi.py COMMAND [ARGUMENT...]
   names TITLE NAME...           the window holds controls of these names
   press TITLE NAME              the control's first action (a click)
   focused TITLE                 prints the name of the window's control that has the focus
+  focused-role TITLE            prints the role of the window's control that has the focus
   focus TITLE NAME              gives the control the keyboard focus
+  tabs TITLE NAME=HEIGHT...     presses each named page tab through AT-SPI: it is then the one
+                                selected tab, and the window's height follows the tab's fixed
+                                height (in twips, at 96 dpi)
+  walk TITLE NAME...            from each named page tab, Tab (xdotool) goes through every
+                                enabled control shown on that tab, in screen order, and back
 """
+import subprocess
 import sys
 import time
 
@@ -102,7 +109,7 @@ def find(node, name, roles=None):
 
 def focused(win):
     """The control of a window that holds the keyboard focus, or None."""
-    for n in descendants(win):
+    for n in descendants(win, lambda n: not n.getState().contains(pyatspi.STATE_SHOWING)):
         if n.getState().contains(pyatspi.STATE_FOCUSED):
             return n
     return None
@@ -159,16 +166,119 @@ def command_press(title, name):
     press(find(window(title), name))
 
 
-def command_focused(title):
+def command_focused(title, what=lambda control: control.name):
     control = focused(window(title))
     if control is None:
         raise Failure("no control of \"%s\" has the focus" % title)
-    print(control.name)
+    print(what(control))
 
 
 def command_focus(title, name):
     if not find(window(title), name).queryComponent().grabFocus():
         raise Failure("\"%s\" did not take the focus" % name)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def page_tab(win, name):
+    return find(win, name, {pyatspi.ROLE_PAGE_TAB})
+
+
+def selected_tabs(win):
+    return [n.name for n in descendants(win)
+            if n.getRole() == pyatspi.ROLE_PAGE_TAB and n.getState().contains(pyatspi.STATE_SELECTED)]
+
+
+def height(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+
+
+TWIPS_PER_PIXEL = 15  # at 96 dpi
+
+
+def command_tabs(title, *tabs):
+    """Each tab's press shows it; the window is then as high as that tab's fixed height and
+    the same margins as every other tab take."""
+    win = window(title)
+    margin = None
+    for entry in tabs:
+        name, twips = entry.rsplit("=", 1)
+        fixed = round(int(twips) / TWIPS_PER_PIXEL)
+        press(page_tab(win, name))
+        wait_for(lambda: selected_tabs(win) == [name], 5, "\"%s\" to be the one selected tab" % name)
+        if margin is None:
+            margin = wait_for(lambda: height(win) - fixed, 5, "the window's height")
+        try:
+            wait_for(lambda: abs(height(win) - fixed - margin) <= 2, 5, "the height")
+        except Failure:
+            raise Failure("on \"%s\" (%d px) the window is %d px high; the first tab's margin was %d"
+                          % (name, fixed, height(win), margin))
+        print("%s %d" % (name, height(win)))
+
+
+def box(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def label(node):
+    return "%s \"%s\" at %s" % (node.getRoleName(), node.name, box(node))
+
+
+def tab_stops(win):
+    """The enabled, focusable controls shown in the window, leaving out the strip's tabs (one
+    Tab stop among them, the selected one) and the insides of controls."""
+    stops = []
+    for n in descendants(win, lambda n: not showing(n)):
+        state = n.getState()
+        if n.getRole() == pyatspi.ROLE_PAGE_TAB:
+            continue
+        if state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_ENABLED):
+            stops.append(n)
+    return stops
+
+
+def in_screen_order(a, b):
+    """Whether b comes after a, reading top to bottom and, within a row, left to right."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    same_row = by < ay + ah and ay < by + bh
+    return bx > ax if same_row else by > ay
+
+
+def command_walk(title, *names):
+    win = window(title)
+    for name in names:
+        tab = page_tab(win, name)
+        press(tab)
+        wait_for(lambda: selected_tabs(win) == [name], 5, "\"%s\" to be selected" % name)
+        if not tab.queryComponent().grabFocus():
+            raise Failure("\"%s\" did not take the focus" % name)
+        wait_for(lambda: focused(win) is not None and focused(win).name == name, 5, "the focus on \"%s\"" % name)
+        expected = {box(n): n for n in tab_stops(win)}
+        walked = []
+        for _ in range(len(expected) + 5):
+            before = box(focused(win))
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            now = wait_for(lambda: focused(win) is not None and box(focused(win)) != before and focused(win),
+                           5, "Tab to move the focus on \"%s\"" % name)
+            if now.getRole() == pyatspi.ROLE_PAGE_TAB:
+                if now.name != name:
+                    raise Failure("Tab came back to the strip at \"%s\", not \"%s\"" % (now.name, name))
+                break
+            walked.append(now)
+        else:
+            raise Failure("Tab never came back to the strip from \"%s\"" % name)
+        boxes = [box(n) for n in walked]
+        missed = [label(n) for b, n in expected.items() if b not in boxes]
+        if missed:
+            raise Failure("on \"%s\" Tab never reached: %s" % (name, ", ".join(missed)))
+        for a, b in zip(walked, walked[1:]):
+            if not in_screen_order(box(a), box(b)):
+                raise Failure("on \"%s\" Tab goes from %s back to %s" % (name, label(a), label(b)))
+        print("%s: %s" % (name, " > ".join(n.name or n.getRoleName() for n in walked)))
 
 
 def main(argv):
@@ -180,7 +290,10 @@ def main(argv):
         "names": command_names,
         "press": command_press,
         "focused": command_focused,
+        "focused-role": lambda title: command_focused(title, lambda control: control.getRoleName()),
         "focus": command_focus,
+        "tabs": command_tabs,
+        "walk": command_walk,
     }
     if len(argv) < 2 or argv[1] not in commands:
         print(__doc__, file=sys.stderr)

@@ -386,6 +386,24 @@ access)
     xdotool key space sleep 0.2 key alt+s
     wait_for 5 '[ -n "$(key gaugeFunctions)" ]' || fail "Alt+S did not save"
     [ "$(atspi focused "Ambrel Preferences")" = "Double Click Enabled *" ] || fail "Save moved the focus"
+    # Each tab, found by its name as a page tab and pressed, is shown, the window as high as
+    # the tab's own height says; the heights in twips.
+    atspi tabs "Ambrel Preferences" Config=4852 General=3422 Fonts=3615 Sounds=1965 Position=7440 \
+        Development=6663 Window=6300 About=8580
+    # From the strip, Tab goes through every enabled control of a tab in the order they stand
+    # and comes back to the strip.
+    xdotool windowactivate --sync "$prefs" sleep 0.3
+    atspi walk "Ambrel Preferences" General Config Fonts Sounds Position Development Window About
+    # The focus rings, for the eye: on the About tab's picture, where the walk left it, and
+    # on the About text, one Tab on.
+    shots=$(dirname "$program")/e2e-shots
+    mkdir -p "$shots"
+    [ "$(atspi focused-role "Ambrel Preferences") $(atspi focused "Ambrel Preferences")" = "page tab About" ] ||
+        fail "the walk did not end on the About tab"
+    import -window "$prefs" "$shots/access-tab-focus.png"
+    xdotool key Tab sleep 0.3
+    [ "$(atspi focused-role "Ambrel Preferences")" = "text" ] || fail "Tab from the About tab did not reach its text"
+    import -window "$prefs" "$shots/access-about-focus.png"
     ;;
 prefs-stays)
     # Under openbox the preferences window opens where it was closed, round after round and

@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest/QTest>
@@ -58,6 +60,17 @@ protected:
             said.append(spoken(c, QAccessible::Description));
         }
         return said;
+    }
+
+    // The window's controls that Tab stops at, by name, in the order Tab takes them.
+    QStringList tabStops() const
+    {
+        QStringList stops;
+        QWidget* start = prefs->window();
+        for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+                stops.append(w->objectName());
+        return stops;
     }
 
     tovinPrefs* prefs = nullptr;
@@ -227,6 +240,73 @@ TEST_F(PrefsAccess, TheGitHubLineIsFollowedWithEnterAndThroughItsPressActionAsOn
     QTest::keyClick(link, Qt::Key_Space);
     processEvents();
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The "..." buttons came before their boxes, and the corner-resize box after Close, though
+// it stands between Help and Save.
+TEST_F(PrefsAccess, TabTakesEachRowOfControlsInTheOrderTheyStand)
+{
+    startWith("");
+    const QStringList rows[] = {
+        { "txtOpenFile", "btnOpenFile" },
+        { "txtDefaultEditor", "btnDefaultEditor" },
+        { "btnHelp", "chkEnableResizing", "btnSave", "btnCancel" },
+    };
+    const QStringList stops = tabStops();
+    for (const QStringList& row : rows) {
+        SCOPED_TRACE(row.join(QLatin1String(", ")).toStdString());
+        const qsizetype first = stops.indexOf(row.front());
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(stops.mid(first, row.size()), row) << stops.join(QLatin1String(", ")).toStdString();
+    }
+}
+
+// A screen reader read the version line label by label: "Ambrel version 1 0 0 . .".
+TEST_F(PrefsAccess, TheVersionIsReadAsOneLine)
+{
+    startWith("");
+    clickPrefsTab("about");
+    QWidget* about = prefs->tab("about")->frame;
+    const QString version = QStringLiteral("Ambrel version %1.%2.%3")
+                                .arg(AMBREL_VERSION_MAJOR)
+                                .arg(AMBREL_VERSION_MINOR)
+                                .arg(AMBREL_VERSION_REVISION);
+    // The labels a reader meets, in the tree's order, before the About text.
+    QStringList read;
+    for (QLabel* label : about->findChildren<QLabel*>())
+        if (label->isVisible())
+            read.append(spoken(label, QAccessible::Name));
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.front(), version) << read.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(read.count(version), 1);
+    for (const QString& said : read)
+        EXPECT_FALSE(said == QLatin1String(".") || said == QString::number(AMBREL_VERSION_MAJOR)) << said.toStdString();
+    // The numbers stay where the load puts them.
+    EXPECT_EQ(testsupport::control<QLabel>(prefs, "lblMinorVersion")->text(), QString::number(AMBREL_VERSION_MINOR));
+}
+
+// Read-only, the About text showed no caret and no ring: nothing told where the focus was.
+TEST_F(PrefsAccess, TheAboutTextShowsWhenItHoldsTheFocus)
+{
+    startWith("");
+    clickPrefsTab("about");
+    QWidget* window = prefs->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* text = testsupport::control<QPlainTextEdit>(prefs, "txtAboutText");
+    text->clearFocus();
+    processEvents();
+    const QRect inside = text->contentsRect();
+    const QImage rest = text->grab().toImage();
+    text->setFocus(Qt::TabFocusReason);
+    processEvents();
+    ASSERT_TRUE(text->hasFocus());
+    EXPECT_NE(text->grab().toImage(), rest);
+    // The ring takes the frame's place: the text does not move.
+    EXPECT_EQ(text->contentsRect(), inside);
+    testsupport::control<QPushButton>(prefs, "btnDonate")->setFocus(Qt::TabFocusReason);
+    processEvents();
+    EXPECT_EQ(text->grab().toImage(), rest);
 }
 
 } // namespace

@@ -49,21 +49,17 @@ void AboutPage::build(QWidget* frame)
     connectControls(frame);
 }
 
+// The version is one line, read whole by a screen reader; the three numbers are kept in
+// labels of their own, never shown, from which the load writes the line.
 void AboutPage::buildVersion(QWidget* frame, QBoxLayout* column)
 {
-    auto* version = new QHBoxLayout;
-    version->setSpacing(0);
     lblMajorVersion = named(new QLabel(frame), "lblMajorVersion");
     lblMinorVersion = named(new QLabel(frame), "lblMinorVersion");
     lblRevisionNum = named(new QLabel(frame), "lblRevisionNum");
-    version->addWidget(new QLabel(QStringLiteral("Ambrel version "), frame));
-    version->addWidget(lblMajorVersion);
-    version->addWidget(new QLabel(QStringLiteral("."), frame));
-    version->addWidget(lblMinorVersion);
-    version->addWidget(new QLabel(QStringLiteral("."), frame));
-    version->addWidget(lblRevisionNum);
-    version->addStretch(1);
-    column->addLayout(version);
+    for (QLabel* number : { lblMajorVersion, lblMinorVersion, lblRevisionNum })
+        number->hide();
+    lblDotDot = named(new QLabel(QStringLiteral("Ambrel version"), frame), "lblDotDot");
+    column->addWidget(lblDotDot);
 }
 
 void AboutPage::buildButtons(QWidget* frame, QBoxLayout* column)
@@ -100,6 +96,18 @@ void AboutPage::connectControls(QWidget* frame)
         m_host.popupMenu();
         return true;
     });
+    // Read-only, the text shows no caret, so while it holds the focus a plain frame of the
+    // same width, in the text colour, takes the place of its sunken one.
+    m_hooks->on(txtAboutText, QEvent::FocusIn, [this](QEvent*) {
+        const int width = txtAboutText->frameWidth();
+        txtAboutText->setFrameStyle(QFrame::Box | QFrame::Plain);
+        txtAboutText->setLineWidth(width);
+        return false;
+    });
+    m_hooks->on(txtAboutText, QEvent::FocusOut, [this](QEvent*) {
+        txtAboutText->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return false;
+    });
     // The scroll-bar cover: shown while the mouse is elsewhere in the About frame, gone
     // while it is over the text.
     auto showIt = [this](QEvent*) {
@@ -133,6 +141,8 @@ void AboutPage::loadText(const QString& path)
     lblMajorVersion->setText(QString::number(AMBREL_VERSION_MAJOR));
     lblMinorVersion->setText(QString::number(AMBREL_VERSION_MINOR));
     lblRevisionNum->setText(QString::number(AMBREL_VERSION_REVISION));
+    lblDotDot->setText(QStringLiteral("Ambrel version %1.%2.%3")
+                           .arg(lblMajorVersion->text(), lblMinorVersion->text(), lblRevisionNum->text()));
     support::LoadFileToTB(*txtAboutText, path, false);
 }
 

@@ -42,6 +42,7 @@ private:
     QLabel* lblMajorVersion = nullptr;
     QLabel* lblMinorVersion = nullptr;
     QLabel* lblRevisionNum = nullptr;
+    QLabel* lblDotDot = nullptr;
     QPlainTextEdit* txtAboutText = nullptr;
     QPushButton* btnAboutDebugInfo = nullptr;
     QPushButton* btnDonate = nullptr;

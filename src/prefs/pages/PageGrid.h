@@ -68,6 +68,8 @@ public:
         row->addWidget(box, 1);
         row->addWidget(button);
         m_grid->addLayout(row, m_row++, 1);
+        // Tab reaches the box first, then its button, as they stand, whichever was made first.
+        QWidget::setTabOrder(box, button);
         return box;
     }
 
