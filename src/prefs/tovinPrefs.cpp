@@ -539,7 +539,7 @@ void tovinPrefs::fitToText()
 int tovinPrefs::buttonRowWidth() const
 {
     // Help, the note (or the corner-resizing box) with a gap either side, Save and Close.
-    const int middle = std::max(lblAsterix->width(), chkEnableResizing->width()) + 2 * toPixelsX(60);
+    const int middle = std::max(lblAsterix->width(), chkEnableResizing->width()) + 2 * toPixelsX(120);
     return btnHelp->width() + middle + btnSave->width() + toPixelsX(50) + btnCancel->width();
 }
 
