@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace ambrel {
@@ -103,9 +105,46 @@ PrefsTabStrip::Tab* PrefsTabStrip::tab(const QString& key)
     return nullptr;
 }
 
-double PrefsTabStrip::rightEdge()
+double PrefsTabStrip::rightEdge(const Twips& twips) const
 {
-    return std::nearbyint(kStrip[7].left + kStrip[7].width);
+    if (m_places[7].isNull())
+        return std::nearbyint(kStrip[7].left + kStrip[7].width);
+    return std::nearbyint(twips.fromPixelsX(m_places[7].right() + 1));
+}
+
+void PrefsTabStrip::fitCaptions(const Twips& twips)
+{
+    auto x = [&twips](double v) { return twips.toPixelsX(v); };
+    auto y = [&twips](double v) { return twips.toPixelsY(v); };
+    int shift = 0;
+    int strip = y(kStripHeight);
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        Tab& t = m_tabs[i];
+        const StripGeometry& g = kStrip[i];
+        const QFontMetrics metrics = t.caption->fontMetrics();
+        // A pixel either side, so an italic letter's overhang is not cut either.
+        const int needed = metrics.horizontalAdvance(t.caption->text()) + 2;
+        const int captionWidth = std::max(x(g.captionWidth), needed);
+        const int captionHeight = std::max(y(kCaptionHeight), metrics.height());
+        const int width = std::max(x(g.width), captionWidth + 2 * x(30));
+        const int grown = width - x(g.width);
+        // The caption keeps its design place unless it outgrew its room; then it is centred.
+        const int captionLeft
+            = captionWidth > x(g.captionWidth) || grown > 0 ? (width - captionWidth) / 2 : x(g.captionLeft);
+        t.caption->setGeometry(captionLeft, y(g.captionTop), captionWidth, captionHeight);
+        for (QLabel* picture : { t.picture, t.pressed })
+            picture->move(x(g.pictureLeft) + grown / 2, picture->y());
+        m_places[i] = QRect(x(g.left) + shift, 0, width, 0);
+        shift += grown;
+        strip = std::max(strip, y(g.captionTop) + captionHeight + 2);
+    }
+    m_growth = strip - y(kStripHeight);
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        Tab& t = m_tabs[i];
+        m_places[i].setHeight(strip);
+        t.button->resize(m_places[i].width(), strip);
+        t.selector->setGeometry(t.button->rect());
+    }
 }
 
 int PrefsTabStrip::gutter()
@@ -270,8 +309,9 @@ void PrefsTabStrip::place(const Twips& twips, double rightEdge)
 {
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         Tab& t = m_tabs[i];
-        t.button->move(twips.toPixelsX(kStrip[i].left), twips.toPixelsY(-15));
-        t.frame->setGeometry(twips.toPixelsX(kGutter), twips.toPixelsY(kFramesTop),
+        const int left = m_places[i].isNull() ? twips.toPixelsX(kStrip[i].left) : m_places[i].x();
+        t.button->move(left, twips.toPixelsY(-15));
+        t.frame->setGeometry(twips.toPixelsX(kGutter), twips.toPixelsY(kFramesTop) + m_growth,
             twips.toPixelsX(rightEdge - kGutter), t.frame->height());
         t.frame->setVisible(i == 0);
         t.button->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,7 +50,11 @@ public:
     void connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu);
     // Sets the pictures' tooltips, or clears them when off.
     void setTooltips(bool on);
-    // Puts the pictures back at their design places and the frames below them, from the
+    // Fits the captions to their text in the font they have now: a caption too narrow for
+    // its word widens, and its tab with it, pushing the tabs after it to the right; a caption
+    // too low for its line makes the strip taller. At the design font nothing moves.
+    void fitCaptions(const Twips& twips);
+    // Puts the pictures back at their (fitted) places and the frames below them, from the
     // gutter to rightEdge; only the General tab shown.
     void place(const Twips& twips, double rightEdge);
     // Hides every frame and every picture's border.
@@ -59,14 +64,19 @@ public:
     // window, about.
     std::array<Tab, 8>& tabs() { return m_tabs; }
     Tab* tab(const QString& key);
-    // The right edge of the last picture.
-    static double rightEdge();
+    // The right edge of the last picture, as the captions were last fitted.
+    double rightEdge(const Twips& twips) const;
     // The left edge of the frames and of the button row.
     static int gutter();
 
 private:
     void buildTab(size_t index, QWidget* form, const Twips& twips);
     void connectSelector(EventHooks& hooks, Tab& tab, const std::function<void(Tab&)>& chosen);
+
+    // Where fitCaptions put each tab (left and width) and how high it made the strip, in
+    // pixels; empty until then.
+    std::array<QRect, 8> m_places;
+    int m_growth = 0;
 
     std::array<Tab, 8> m_tabs;
     QButtonGroup* m_group = nullptr;

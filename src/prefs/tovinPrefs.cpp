@@ -30,6 +30,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -232,6 +233,7 @@ void tovinPrefs::Load()
     m_ctx.trap(tail("Form_Load"), [&] {
         m_prefsResizingEnabled = false;
         m_prefsFormHeight = 0;
+        m_laidOut = false;
         m_iconImageSize = 600;
         m_ctx.g.gblPrefsFormXPos.clear();
         m_ctx.g.gblPrefsFormYPos.clear();
@@ -248,6 +250,7 @@ void tovinPrefs::Load()
         adjustPrefsTheme();
         positionPrefsFramesButtons();
         showLastTab();
+        m_laidOut = true;
         loadPrefsAboutText();
         // A place stored for a screen that is gone, or beyond every screen, is brought
         // back, so the window never opens out of reach.
@@ -341,6 +344,7 @@ void tovinPrefs::changeFormFont(const QString& name, double size, bool italic, c
             control->setPalette(palette);
         }
     }
+    relayOut();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -496,9 +500,24 @@ void tovinPrefs::setframeHeights()
 void tovinPrefs::positionPrefsFramesButtons()
 {
     m_ctx.trap(tail("positionPrefsFramesButtons"), [&] {
-        const double rightEdge = PrefsTabStrip::rightEdge();
+        const Twips& twips = Twips::of(m_ctx.g);
+        double rightEdge = m_strip.rightEdge(twips);
+        if (!m_prefsResizingEnabled) {
+            fitToText();
+            // The strip, every frame's controls and the button row decide how wide the
+            // frames must be; at the design font none needs more than the design width.
+            m_strip.fitCaptions(twips);
+            int frames = 0;
+            for (const Tab& t : tabs())
+                frames = std::max(frames, t.frame->minimumSizeHint().width());
+            frames = std::max(frames, buttonRowWidth());
+            rightEdge = std::max(m_strip.rightEdge(twips), PrefsTabStrip::gutter() + std::ceil(toTwipsX(frames)));
+            m_windowWidth = std::max(kWindowWidth, rightEdge + 315);
+        }
         setWidth(rightEdge + 315);
-        m_strip.place(Twips::of(m_ctx.g), rightEdge);
+        m_strip.place(twips, rightEdge);
+        if (!m_prefsResizingEnabled)
+            fitFrameHeights();
         placeButtonRow(tab(QStringLiteral("general"))->frame);
         coverScrollBar();
         // The fixed width from the start, so the window neither narrows at its first tab
@@ -506,6 +525,53 @@ void tovinPrefs::positionPrefsFramesButtons()
         if (!m_prefsResizingEnabled)
             snapWidth();
     });
+}
+
+void tovinPrefs::fitToText()
+{
+    // The button row's captions, the note and the corner-resizing box keep their design
+    // sizes unless their text needs more.
+    auto fit = [](QWidget* control, QSize design) { control->resize(design.expandedTo(control->sizeHint())); };
+    for (QPushButton* b : { btnHelp, btnSave, btnCancel })
+        fit(b, QSize(toPixelsX(kButtonWidth), toPixelsY(kButtonHeight)));
+    fit(lblAsterix, QSize(toPixelsX(3870), toPixelsY(300)));
+    fit(chkEnableResizing, QSize(toPixelsX(2250), toPixelsY(300)));
+}
+
+int tovinPrefs::buttonRowWidth() const
+{
+    // Help, the note (or the corner-resizing box) with a gap either side, Save and Close.
+    const int middle = std::max(lblAsterix->width(), chkEnableResizing->width()) + 2 * toPixelsX(120);
+    return btnHelp->width() + middle + btnSave->width() + toPixelsX(50) + btnCancel->width();
+}
+
+void tovinPrefs::fitFrameHeights()
+{
+    // A frame is as high as its design says, or as its controls need in the font they have.
+    for (Tab& t : tabs()) {
+        for (QLayout* layout : { t.frame->layout(), t.inner ? t.inner->layout() : nullptr })
+            if (layout)
+                layout->invalidate();
+        int needed = t.frame->minimumSizeHint().height();
+        if (t.frame->hasHeightForWidth())
+            needed = std::max(needed, t.frame->heightForWidth(t.frame->width()));
+        t.frame->resize(t.frame->width(), std::max(toPixelsY(t.fixedHeight), needed));
+    }
+}
+
+void tovinPrefs::relayOut()
+{
+    // A font chosen while the window is open: everything is fitted anew, and the tab shown
+    // stays shown.
+    if (!m_laidOut || m_prefsResizingEnabled)
+        return;
+    Tab* shown = nullptr;
+    for (Tab& t : tabs())
+        if (!t.frame->isHidden())
+            shown = &t;
+    positionPrefsFramesButtons();
+    if (shown)
+        showTab(*shown);
 }
 
 void tovinPrefs::coverScrollBar()
@@ -538,33 +604,47 @@ void tovinPrefs::placeButtonRow(const QWidget* frame)
 void tovinPrefs::picButtonMouseUpEvent(Tab& t)
 {
     m_ctx.trap(tail("picButtonMouseUpEvent"), [&] {
+        m_ctx.store(&SettingsRecord::lastSelectedTab, QString::fromLatin1(t.key));
+        showTab(t);
+    });
+}
+
+void tovinPrefs::showTab(Tab& t)
+{
+    m_ctx.trap(tail("picButtonMouseUpEvent"), [&] {
         t.pressed->hide();
         t.picture->show();
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->hide();
         m_strip.clearBorderStyle();
         m_strip.select(t);
-        m_ctx.store(&SettingsRecord::lastSelectedTab, QString::fromLatin1(t.key));
         t.frame->show();
         t.button->setFrameShape(QFrame::Box);
         placeButtonRow(t.frame);
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->show();
         if (!m_prefsResizingEnabled) {
-            // The window is as high as the shown tab needs: the buttons, then a margin, in
-            // the window's inner height; the frame's own borders come on top.
-            const double inner = toTwipsY(btnHelp->y() + btnHelp->height()) + 200;
-            const double frame = toTwipsY(m_form->frameGeometry().height() - m_form->height());
-            m_prefsFormHeight = static_cast<int>(std::nearbyint(inner + frame));
-            setHeight(m_prefsFormHeight);
-            // A taller tab never puts the buttons below the screen.
-            if (m_form->isVisible())
-                keepOnScreen();
+            fitHeightToTab();
         }
         const bool about = t.key == QLatin1String("about");
         lblAsterix->setVisible(!about);
         chkEnableResizing->setVisible(about);
     });
+}
+
+void tovinPrefs::fitHeightToTab()
+{
+    // The window is as high as the shown tab needs: the buttons, then a margin, in the
+    // window's inner height; the frame's own borders come on top. The frame is measured each
+    // time, since the window manager's frame becomes known only after the window is shown:
+    // a height worked out before that would cost the inside a title bar once it is.
+    const double inner = toTwipsY(btnHelp->y() + btnHelp->height()) + 200;
+    const double frame = toTwipsY(m_form->frameGeometry().height() - m_form->height());
+    m_prefsFormHeight = static_cast<int>(std::nearbyint(inner + frame));
+    setHeight(m_prefsFormHeight);
+    // A taller tab, or a frame learnt late, never puts the buttons below the screen.
+    if (m_form->isVisible())
+        keepOnScreen();
 }
 
 void tovinPrefs::showLastTab()
@@ -589,10 +669,10 @@ void tovinPrefs::snapWidth()
 {
     // The width is fixed; a few twips of rounding either way are let be.
     const double width = Width();
-    if (width > kWindowWidth)
-        setWidth(kWindowWidth);
-    if (Width() < kWindowWidth - 5)
-        setWidth(kWindowWidth);
+    if (width > m_windowWidth)
+        setWidth(m_windowWidth);
+    if (Width() < m_windowWidth - 5)
+        setWidth(m_windowWidth);
 }
 
 void tovinPrefs::Form_Resize()
@@ -612,7 +692,7 @@ void tovinPrefs::Form_Resize()
         }
         snapWidth();
         if (m_prefsFormHeight != 0)
-            setHeight(m_prefsFormHeight);
+            fitHeightToTab();
     });
     m_resizing = false;
 }
@@ -625,6 +705,9 @@ void tovinPrefs::chkEnableResizing_Click()
     m_ctx.trap(tail("chkEnableResizing_Click"), [&] {
         if (chkEnableResizing->isChecked()) {
             m_prefsResizingEnabled = true;
+            // The window manager may now offer resizing and maximising again.
+            m_form->setMinimumSize(1, 1);
+            m_form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             m_fontsPage->showCurrentSize(true);
             chkEnableResizing->setText(QStringLiteral("Disable Corner Resizing"));
             setframeHeights();
@@ -636,8 +719,10 @@ void tovinPrefs::chkEnableResizing_Click()
         m_fontsPage->showCurrentSize(false);
         m_lifecycle.unloadPrefsWindow();
         m_lifecycle.makeProgramPreferencesAvailable();
-        if (auto* fresh = dynamic_cast<tovinPrefs*>(m_lifecycle.loadPrefsWindow()); fresh && fresh != this)
+        if (auto* fresh = dynamic_cast<tovinPrefs*>(m_lifecycle.loadPrefsWindow()); fresh && fresh != this) {
             fresh->chkEnableResizing->setText(QStringLiteral("Enable Corner Resizing"));
+            fresh->relayOut();
+        }
     });
 }
 
@@ -763,7 +848,7 @@ void tovinPrefs::setWidth(double twips)
     if (!m_form)
         return;
     const int frame = m_form->frameGeometry().width() - m_form->width();
-    m_form->resize(std::max(1, toPixelsX(twips) - frame), m_form->height());
+    resizeInside(QSize(std::max(1, toPixelsX(twips) - frame), m_form->height()));
 }
 
 void tovinPrefs::setHeight(double twips)
@@ -771,7 +856,18 @@ void tovinPrefs::setHeight(double twips)
     if (!m_form)
         return;
     const int frame = m_form->frameGeometry().height() - m_form->height();
-    m_form->resize(m_form->width(), std::max(1, toPixelsY(twips) - frame));
+    resizeInside(QSize(m_form->width(), std::max(1, toPixelsY(twips) - frame)));
+}
+
+void tovinPrefs::resizeInside(QSize size)
+{
+    // While corner resizing is off the window's size is its layout's: fixed size hints
+    // (smallest = largest) keep window managers from offering a maximise button or edge
+    // resizing, and follow every size the layout gives it.
+    if (m_prefsResizingEnabled)
+        m_form->resize(size);
+    else
+        m_form->setFixedSize(size);
 }
 
 void tovinPrefs::Show()
@@ -780,6 +876,9 @@ void tovinPrefs::Show()
         return;
     keepOnScreen();
     m_form->show();
+    // A frame already known at showing (a window manager that frames at once) is kept on
+    // the screen now.
+    keepOnScreen();
     // The window manager's frame is known only once the window is on the screen: at its
     // first appearance, a frame that pushes an edge off the screen brings it back once.
     m_placeWhenFramed = true;

@@ -9,6 +9,7 @@
 #include "state/SettingsRecord.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -129,6 +130,8 @@ public:
     Tab* tab(const QString& key) { return m_strip.tab(key); }
     // Switches to a tab and stores it as the one to open next time.
     void picButtonMouseUpEvent(Tab& tab);
+    // Shows a tab, with the button row under it and the window's height fitted to it.
+    void showTab(Tab& tab);
 
     // The window's right-click menu.
     QMenu* prefsMnuPopmenu() const { return m_popup.get(); }
@@ -159,6 +162,10 @@ private:
     void enableSave();
 
     void Form_Resize();
+    // Makes the window as high as the shown tab needs, its frame as known now included.
+    void fitHeightToTab();
+    // Gives the window's inside this size; fixed while corner resizing is off.
+    void resizeInside(QSize size);
     void snapWidth();
     void popupMenu();
     void applyFormFont();
@@ -170,6 +177,14 @@ private:
     // "enableBalloonTooltips" (balloonGate) or else "enableTooltips".
     void hookBalloon(QWidget* control, bool balloonGate, const QString& title, const QString& text);
     void placeButtonRow(const QWidget* frame);
+    // Sizes the button row's captions, the note and the corner-resizing box to their text.
+    void fitToText();
+    // The least width, in pixels, the button row needs.
+    int buttonRowWidth() const;
+    // Makes every frame as high as its controls need, never lower than its design height.
+    void fitFrameHeights();
+    // Fits the window anew to the font its controls have now.
+    void relayOut();
     // Puts the window's inside at this point of the desktop, in pixels.
     void moveInside(QPoint topLeft);
     // Brings the window wholly onto the screen that holds most of it.
@@ -212,6 +227,8 @@ private:
     bool m_prefsLoaded = false;
     bool m_prefsResizingEnabled = false;
     int m_prefsFormHeight = 0;
+    // The fixed width, in twips: the design's, or more where the font's text needs it.
+    double m_windowWidth = 9090;
     int m_iconImageSize = 600;
     // The setting-bearing controls, in the load's order.
     std::vector<Binding> m_bindings;
@@ -223,6 +240,8 @@ private:
     bool m_framedHooked = false;
     bool m_placeWhenFramed = false;
     bool m_resizing = false;
+    // The load has laid the window out; a font chosen after that lays it out anew.
+    bool m_laidOut = false;
     PrefsResizing m_resizingRecord;
 };
 

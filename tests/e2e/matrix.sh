@@ -4,9 +4,13 @@
 # x {scale 1, 1.5}. Each cell shows the widget and the preferences window (the very first
 # start opens it), saves a screenshot and checks:
 #   - without a compositor, the desktop's own colour (xsetroot -solid) beside the face;
-#   - the Save and Close captions stand out from their buttons by at least 4.5 : 1.
+#   - the Save and Close captions stand out from their buttons by at least 4.5 : 1;
+#   - the button row is whole: under it, the window's bottom margin shows nothing but the
+#     window's own colour.
+# Two more cells take the scale of 1.5 from Xft.dpi (144) rather than QT_SCALE_FACTOR.
 # Usage: matrix.sh PATH-TO-AMBREL SHOT-FOLDER [CELL...]
-#   a CELL is COMPOSITOR-SCHEME-FONT-SCALE, e.g. none-dark-serif12-1.5; without, every cell.
+#   a CELL is COMPOSITOR-SCHEME-FONT-SCALE, e.g. none-dark-serif12-1.5, or with a scale of
+#   xft1.5 the Xft.dpi way; without, every cell.
 set -euo pipefail
 
 program=$1
@@ -23,6 +27,7 @@ if [ ${#cells[@]} -eq 0 ]; then
     for c in none picom; do for s in light dark; do for f in design serif12; do for k in 1 1.5; do
         cells+=("$c-$s-$f-$k")
     done; done; done; done
+    cells+=(none-light-design-xft1.5 picom-dark-serif12-xft1.5)
 fi
 
 work=$(mktemp -d)
@@ -86,13 +91,22 @@ for cell in "${cells[@]}"; do
         printf '[Software\\Ambrel]\nenableSounds=0\nmaximiseFormX= 60\nmaximiseFormY= 60\n'
         [ "$font" = serif12 ] && printf 'prefsFont=DejaVu Serif\nprefsFontSize=12\n'
     } >"$config/Ambrel/settings.ini"
+    # The scale: through Qt's own variable, or through the X resources as a desktop sets it.
+    scale_env=(QT_SCALE_FACTOR="$scale")
+    if [[ $scale == xft* ]]; then
+        scale=${scale#xft}
+        scale_env=()
+        echo "Xft.dpi: $(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')" | xrdb -merge
+    else
+        xrdb -remove 2>/dev/null || true
+    fi
     picom_pid=
     if [ "$compositor" = picom ]; then
         picom -c --backend xrender >/dev/null 2>&1 &
         picom_pid=$!
         sleep 1
     fi
-    XDG_CONFIG_HOME=$config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 QT_SCALE_FACTOR=$scale \
+    env XDG_CONFIG_HOME="$config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 "${scale_env[@]}" \
         "$program" >"$work/$cell.log" 2>&1 &
     pid=$!
     problems=()
@@ -117,6 +131,10 @@ for cell in "${cells[@]}"; do
         geometry="$((pw / 2))x$((band - 8))+$((px + pw / 2))+$((py + ph - band))"
         ratio=$(caption_contrast "$shot" "$geometry")
         awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || problems+=("Save and Close captions at $ratio : 1")
+        # The window's bottom margin (200 twips, less a little) is plain: no button reaches it.
+        margin=$(awk -v s="$scale" 'BEGIN { printf "%d", 10 * s }')
+        colours=$(convert "$shot" -crop "$((pw - 4))x$margin+$((px + 2))+$((py + ph - margin))" +repage -format %k info:)
+        [ "$colours" = 1 ] || problems+=("the button row is cut: $colours colours in the bottom margin")
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
