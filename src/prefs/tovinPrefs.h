@@ -149,6 +149,9 @@ public:
 
 private:
     friend class PrefsForm;
+    // The design size of Help, Save and Close, in twips.
+    static constexpr int kButtonWidth = 1320;
+    static constexpr int kButtonHeight = 360;
     void buildWindow();
     void buildPages();
     void buildButtonsAndMenu();
