@@ -1,12 +1,11 @@
 // The window's layout: the frames' heights, the strip and the button row sized to their
 // text, the height that follows the shown tab; and the window's place and size on the
 // screen, in twips.
-#include "prefs/tovinPrefs.h"
-
 #include "platform/DisplayMetrics.h"
 #include "prefs/OnScreen.h"
 #include "prefs/pages/AboutPage.h"
 #include "prefs/pages/FontsPage.h"
+#include "prefs/tovinPrefs.h"
 #include "state/Context.h"
 #include "state/Twips.h"
 #include "support/ErrorReport.h"
