@@ -6,21 +6,29 @@
 #   - without a compositor, the desktop's own colour (xsetroot -solid) beside the face;
 #   - the Save and Close captions stand out from their buttons by at least 4.5 : 1;
 #   - the button row is whole: under it, the window's bottom margin shows nothing but the
-#     window's own colour.
+#     window's own colour;
+#   - no text is cut on any tab: a probe loaded into the program (FitProbe.cpp) shows each tab
+#     and measures every text as the unit tests do, with the cell's fonts, scale and style
+#     (and saves each tab as the window draws it in tabs/);
+#   - the window manager offers no maximising, nor resizing while corner resizing is off.
 # Two more cells take the scale of 1.5 from Xft.dpi (144) rather than QT_SCALE_FACTOR.
-# Usage: matrix.sh PATH-TO-AMBREL SHOT-FOLDER [CELL...]
+# Usage: matrix.sh PATH-TO-AMBREL SHOT-FOLDER PATH-TO-FIT-PROBE [CELL...]
 #   a CELL is COMPOSITOR-SCHEME-FONT-SCALE, e.g. none-dark-serif12-1.5, or with a scale of
 #   xft1.5 the Xft.dpi way; without, every cell.
 set -euo pipefail
 
 program=$1
 shots=$2
-shift 2
+probe=$3
+shift 3
 
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     export E2E_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$program" "$shots" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$program" "$shots" "$probe" "$@"
 fi
+# Qt looks for generic plugins in generic/ under each folder of QT_PLUGIN_PATH.
+[ "$(basename "$(dirname "$probe")")" = generic ] || { echo "the probe must lie in a folder named generic" >&2; exit 2; }
+probe_path=$(dirname "$(dirname "$probe")")
 
 cells=("$@")
 if [ ${#cells[@]} -eq 0 ]; then
@@ -37,7 +45,7 @@ cleanup() {
     rm -rf "$work" || true
 }
 trap cleanup EXIT
-mkdir -p "$shots"
+mkdir -p "$shots/tabs"
 
 root_colour='#3a6ea5'
 openbox >/dev/null 2>&1 &
@@ -106,15 +114,26 @@ for cell in "${cells[@]}"; do
         picom_pid=$!
         sleep 1
     fi
+    report=$work/$cell.fit
     env XDG_CONFIG_HOME="$config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 "${scale_env[@]}" \
+        QT_PLUGIN_PATH="$probe_path" QT_QPA_GENERIC_PLUGINS=ambrelfitprobe AMBREL_FIT_REPORT="$report" AMBREL_FIT_GRABS="$shots/tabs/$cell" \
         "$program" >"$work/$cell.log" 2>&1 &
     pid=$!
     problems=()
+    tabs=? texts=?
     if ! wait_for 10 'prefs=$(xdotool search --onlyvisible --name "^Ambrel Preferences$" 2>/dev/null | head -n 1); [ -n "$prefs" ]'; then
         problems+=("no preferences window")
     fi
     win=$(xdotool search --onlyvisible --name "^tovin Widget$" 2>/dev/null | head -n 1 || true)
-    sleep 1.5
+    # The probe has walked the tabs and shown the first one again.
+    if wait_for 15 '[ -s "$report" ]'; then
+        read -r _ tabs _ texts < <(head -n 1 "$report")
+        [ "$tabs" = 8 ] && [ "$texts" -gt 0 ] || problems+=("the probe measured $texts texts on $tabs tabs")
+        while IFS= read -r cut; do problems+=("cut text: $cut"); done < <(tail -n +2 "$report")
+    else
+        problems+=("no report from the fit probe")
+    fi
+    sleep 0.5
     shot=$shots/$cell.png
     import -window root "$shot"
     if [ -n "$win" ] && [ "$compositor" = none ]; then
@@ -125,6 +144,10 @@ for cell in "${cells[@]}"; do
         problems+=("no widget window")
     fi
     if [ -n "${prefs:-}" ]; then
+        actions=$(xprop -id "$prefs" _NET_WM_ALLOWED_ACTIONS)
+        if [[ $actions == *_NET_WM_ACTION_MAXIMIZE* || $actions == *_NET_WM_ACTION_RESIZE* ]]; then
+            problems+=("the window manager may maximise or resize the window: $actions")
+        fi
         read -r px py pw ph < <(inside "$prefs")
         # The bottom row's right half: Save and Close.
         band=$(awk -v s="$scale" 'BEGIN { printf "%d", 44 * s }')
@@ -143,7 +166,7 @@ for cell in "${cells[@]}"; do
         wait "$picom_pid" 2>/dev/null || true
     fi
     if [ ${#problems[@]} -eq 0 ]; then
-        echo "ok   $cell (captions ${ratio:-?} : 1)"
+        echo "ok   $cell (captions ${ratio:-?} : 1, $texts texts on $tabs tabs fit)"
     else
         echo "FAIL $cell: ${problems[*]}"
         failed+=("$cell")
