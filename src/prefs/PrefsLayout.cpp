@@ -1,8 +1,5 @@
 // The window's layout: the frames' heights, the strip and the button row sized to their
-// text, the height that follows the shown tab; and the window's place and size on the
-// screen, in twips.
-#include "platform/DisplayMetrics.h"
-#include "prefs/OnScreen.h"
+// text, the height that follows the shown tab.
 #include "prefs/pages/AboutPage.h"
 #include "prefs/pages/FontsPage.h"
 #include "prefs/tovinPrefs.h"
@@ -25,8 +22,6 @@ namespace {
 const support::ProcedureTail tail("Form tovinPrefs");
 
 constexpr double kWindowWidth = 9090;
-// Pixels: far beyond any desktop, yet far inside what X can place.
-constexpr int kFarAway = 30000;
 
 } // namespace
 
@@ -192,7 +187,7 @@ void tovinPrefs::fitHeightToTab()
     setHeight(m_prefsFormHeight);
     // A taller tab, or a frame learnt late, never puts the buttons below the screen.
     if (window()->isVisible())
-        keepOnScreen();
+        m_placement.keepOnScreen();
 }
 
 void tovinPrefs::showLastTab()
@@ -243,90 +238,6 @@ void tovinPrefs::Form_Resize()
             fitHeightToTab();
     });
     m_resizing = false;
-}
-
-// ---------------------------------------------------------------------------------------
-// The place and size of the window on the screen
-
-// The window's place is the top-left corner of its inside, below the title bar: the point
-// a new window is put at before the window manager frames it, so the place stored is the
-// place restored, and a window closed and opened again stays where it was.
-double tovinPrefs::Left() const
-{
-    return window() ? toTwipsX(window()->geometry().x()) : 0;
-}
-
-double tovinPrefs::Top() const
-{
-    return window() ? toTwipsY(window()->geometry().y()) : 0;
-}
-
-void tovinPrefs::setLeft(double twips)
-{
-    if (window())
-        moveInside(QPoint(toPixelsX(twips), window()->geometry().y()));
-}
-
-void tovinPrefs::setTop(double twips)
-{
-    if (window())
-        moveInside(QPoint(window()->geometry().x(), toPixelsY(twips)));
-}
-
-void tovinPrefs::moveInside(QPoint topLeft)
-{
-    // A place far beyond any screen stays a place X can take.
-    topLeft.setX(std::clamp(topLeft.x(), -kFarAway, kFarAway));
-    topLeft.setY(std::clamp(topLeft.y(), -kFarAway, kFarAway));
-    // setGeometry, unlike move, places the inside rather than the frame.
-    window()->setGeometry(QRect(topLeft, window()->size()));
-}
-
-void tovinPrefs::keepOnScreen()
-{
-    if (!window())
-        return;
-    const QRect frame = window()->frameGeometry();
-    const QRect placed = keptOnScreen(frame, m_ctx.services.display.screenGeometries());
-    if (placed.topLeft() != frame.topLeft())
-        moveInside(window()->geometry().topLeft() + (placed.topLeft() - frame.topLeft()));
-}
-
-double tovinPrefs::Width() const
-{
-    return window() ? toTwipsX(window()->frameGeometry().width()) : 0;
-}
-
-double tovinPrefs::Height() const
-{
-    return window() ? toTwipsY(window()->frameGeometry().height()) : 0;
-}
-
-void tovinPrefs::setWidth(double twips)
-{
-    if (!window())
-        return;
-    const int frame = window()->frameGeometry().width() - window()->width();
-    resizeInside(QSize(std::max(1, toPixelsX(twips) - frame), window()->height()));
-}
-
-void tovinPrefs::setHeight(double twips)
-{
-    if (!window())
-        return;
-    const int frame = window()->frameGeometry().height() - window()->height();
-    resizeInside(QSize(window()->width(), std::max(1, toPixelsY(twips) - frame)));
-}
-
-void tovinPrefs::resizeInside(QSize size)
-{
-    // While corner resizing is off the window's size is its layout's: fixed size hints
-    // (smallest = largest) keep window managers from offering a maximise button or edge
-    // resizing, and follow every size the layout gives it.
-    if (m_prefsResizingEnabled)
-        window()->resize(size);
-    else
-        window()->setFixedSize(size);
 }
 
 } // namespace ambrel

@@ -98,6 +98,8 @@ tovinPrefs::tovinPrefs(
     , m_adjustMainControls(std::move(adjustMainControls))
     , m_hooks(std::make_unique<EventHooks>())
     , m_pageHost { ctx, widget, [this] { enableSave(); }, [this] { popupMenu(); } }
+    , m_placement({ [this] { return window(); }, [this] { return m_prefsResizingEnabled; },
+          [this] { return Twips::of(m_ctx.g); }, ctx.services.display })
 {
     m_positionTimer = m_ctx.services.cairo.createTimer(10000);
     m_positionTimer->onTick(
@@ -244,7 +246,7 @@ void tovinPrefs::Load()
         loadPrefsAboutText();
         // A place stored for a screen that is gone, or beyond every screen, is brought
         // back, so the window never opens out of reach.
-        keepOnScreen();
+        m_placement.keepOnScreen();
         m_positionTimer->setEnabled(true);
     });
 }
@@ -543,6 +545,46 @@ bool tovinPrefs::IsVisible() const
     return m_form->isVisible();
 }
 
+double tovinPrefs::Left() const
+{
+    return m_placement.Left();
+}
+
+double tovinPrefs::Top() const
+{
+    return m_placement.Top();
+}
+
+void tovinPrefs::setLeft(double twips)
+{
+    m_placement.setLeft(twips);
+}
+
+void tovinPrefs::setTop(double twips)
+{
+    m_placement.setTop(twips);
+}
+
+double tovinPrefs::Width() const
+{
+    return m_placement.Width();
+}
+
+double tovinPrefs::Height() const
+{
+    return m_placement.Height();
+}
+
+void tovinPrefs::setWidth(double twips)
+{
+    m_placement.setWidth(twips);
+}
+
+void tovinPrefs::setHeight(double twips)
+{
+    m_placement.setHeight(twips);
+}
+
 int tovinPrefs::WindowState() const
 {
     if (!m_form)
@@ -565,11 +607,11 @@ void tovinPrefs::Show()
 {
     if (!m_form)
         return;
-    keepOnScreen();
+    m_placement.keepOnScreen();
     m_form->show();
     // A frame already known at showing (a window manager that frames at once) is kept on
     // the screen now.
-    keepOnScreen();
+    m_placement.keepOnScreen();
     // The window manager's frame is known only once the window is on the screen: at its
     // first appearance, a frame that pushes an edge off the screen brings it back once.
     m_placeWhenFramed = true;
@@ -578,7 +620,7 @@ void tovinPrefs::Show()
         m_hooks->on(handle, QEvent::Expose, [this](QEvent*) {
             if (m_placeWhenFramed && m_form && m_form->isVisible()) {
                 m_placeWhenFramed = false;
-                keepOnScreen();
+                m_placement.keepOnScreen();
             }
             return false;
         });

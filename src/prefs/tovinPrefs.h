@@ -3,6 +3,7 @@
 #include "commands/LiveWidget.h"
 #include "commands/PrefsWindow.h"
 #include "prefs/Binding.h"
+#include "prefs/PrefsPlacement.h"
 #include "prefs/PrefsResizing.h"
 #include "prefs/PrefsTabStrip.h"
 #include "prefs/pages/PrefsPage.h"
@@ -167,8 +168,6 @@ private:
     void Form_Resize();
     // Makes the window as high as the shown tab needs, its frame as known now included.
     void fitHeightToTab();
-    // Gives the window's inside this size; fixed while corner resizing is off.
-    void resizeInside(QSize size);
     void snapWidth();
     void popupMenu();
     void applyFormFont();
@@ -188,10 +187,6 @@ private:
     void fitFrameHeights();
     // Fits the window anew to the font its controls have now.
     void relayOut();
-    // Puts the window's inside at this point of the desktop, in pixels.
-    void moveInside(QPoint topLeft);
-    // Brings the window wholly onto the screen that holds most of it.
-    void keepOnScreen();
     // The corner resizing's height factor against the layout recorded when it was switched
     // on; 1 while it is off.
     double resizeFactorY() const;
@@ -214,6 +209,8 @@ private:
     std::unique_ptr<support::ToolTips> m_toolTips;
     PrefsTabStrip m_strip;
     PageHost m_pageHost;
+    // The window's place and size on the screen.
+    PrefsPlacement m_placement;
     // The pages, in the strip's order; the fonts and about pages also by name, for what
     // the window asks of them alone.
     std::vector<std::unique_ptr<PrefsPage>> m_pages;
