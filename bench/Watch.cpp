@@ -228,17 +228,27 @@ private:
                 && (known->second.x != now.x || known->second.y != now.y))
                 m_moved[notify->window] = true;
             m_geometry[notify->window] = now;
+            // Damage after a change of place or size belongs to a new request.
+            m_lastDamage.erase(notify->window);
         } else if (type == m_damageEvent) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             if (m_debug)
-                std::fprintf(stderr, "%.1f damage 0x%x level %d area %d,%d %dx%d\n", msSince(m_begin), notify->drawable,
-                    notify->level, notify->area.x, notify->area.y, notify->area.width, notify->area.height);
-            // One drawing request may damage several rectangles; the high bit of the level
-            // says more of the same request follow, so only the last one is counted.
+                std::fprintf(stderr, "%.1f damage 0x%x t %u level %d area %d,%d %dx%d\n", msSince(m_begin),
+                    notify->drawable, notify->timestamp, notify->level, notify->area.x, notify->area.y,
+                    notify->area.width, notify->area.height);
+            // One drawing request may damage several rectangles: the high bit of the level
+            // says more of the same request follow, and a shaped window (the face without a
+            // compositor) is damaged one rectangle of its shape after another, each an
+            // event of its own with the request's server time. A drawing is counted once.
             if (notify->level & 0x80)
                 return std::nullopt;
-            if (m_moved[notify->drawable] && notify->area.x == 0 && notify->area.y == 0
-                && notify->area.width == notify->geometry.width && notify->area.height == notify->geometry.height) {
+            const auto last = m_lastDamage.find(notify->drawable);
+            if (last != m_lastDamage.end() && last->second == notify->timestamp)
+                return std::nullopt;
+            m_lastDamage[notify->drawable] = notify->timestamp;
+            // The first damage after a move is the server's copy of the window to its new
+            // place: the whole window, or the rectangles of its shape.
+            if (m_moved[notify->drawable]) {
                 m_moved[notify->drawable] = false;
                 ++moves;
                 return std::nullopt;
@@ -254,6 +264,8 @@ private:
     };
     std::map<xcb_window_t, Geometry> m_geometry;
     std::map<xcb_window_t, bool> m_moved;
+    // The server time of each window's last damage counted.
+    std::map<xcb_drawable_t, xcb_timestamp_t> m_lastDamage;
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
