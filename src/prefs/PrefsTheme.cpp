@@ -75,12 +75,7 @@ QPalette PrefsTheme::palette(const QColor& shade)
 
 void PrefsTheme::adjustPrefsTheme()
 {
-    m_ctx.trap(tail("adjustPrefsTheme"), [&] {
-        if (m_ctx.g.settings.skinTheme == QLatin1String("dark"))
-            setThemeShade(212, 208, 199);
-        else
-            setThemeShade(240, 240, 240);
-    });
+    m_ctx.trap(tail("adjustPrefsTheme"), [&] { setShade(m_ctx.g.settings.skinTheme == QLatin1String("dark")); });
 }
 
 void PrefsTheme::setThemeShade(int red, int green, int blue)
@@ -94,7 +89,7 @@ void PrefsTheme::setThemeShade(int red, int green, int blue)
         m_targets.window->setAutoFillBackground(true);
     });
     m_ctx.trap(tail("setThemeShade"), [&] {
-        const bool dark = red == 212;
+        const bool dark = QColor(red, green, blue) == darkShade();
         m_targets.mnuLight->setChecked(!dark);
         m_targets.mnuDark->setChecked(dark);
         m_targets.setIconImages(dark ? QStringLiteral("dark") : QStringLiteral("light"));
@@ -124,40 +119,37 @@ void PrefsTheme::setModernThemeColours()
     m_ctx.trap(tail("setModernThemeColours"), [&] {
         // The setting follows the shade only after it has been written, so the file learns
         // of an automatic change at the next theme applied.
-        if (buttonFaceColour() == kClassicButtonFace) {
-            setThemeShade(212, 208, 199);
-            m_ctx.g.settings.skinTheme = QStringLiteral("dark");
-        } else {
-            setThemeShade(240, 240, 240);
-            m_ctx.g.settings.skinTheme = QStringLiteral("light");
-        }
+        const bool dark = buttonFaceColour() == kClassicButtonFace;
+        setShade(dark);
+        m_ctx.g.settings.skinTheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
     });
 }
 
 void PrefsTheme::mnuDark_Click()
 {
-    m_ctx.trap(tail("mnuDark_Click"), [&] {
-        m_targets.mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        m_targets.mnuAuto->setChecked(false);
-        m_targets.mnuDark->setText(QStringLiteral("Dark Theme Enabled"));
-        m_targets.mnuLight->setText(QStringLiteral("Light Theme Enable"));
-        m_themeTimer->setEnabled(false);
-        m_ctx.g.settings.skinTheme = QStringLiteral("dark");
-        setThemeShade(212, 208, 199);
-    });
+    m_ctx.trap(tail("mnuDark_Click"), [&] { chooseShade(true); });
 }
 
 void PrefsTheme::mnuLight_Click()
 {
-    m_ctx.trap(tail("mnuLight_Click"), [&] {
-        m_targets.mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        m_targets.mnuAuto->setChecked(false);
-        m_targets.mnuDark->setText(QStringLiteral("Dark Theme Enable"));
-        m_targets.mnuLight->setText(QStringLiteral("Light Theme Enabled"));
-        m_themeTimer->setEnabled(false);
-        m_ctx.g.settings.skinTheme = QStringLiteral("light");
-        setThemeShade(240, 240, 240);
-    });
+    m_ctx.trap(tail("mnuLight_Click"), [&] { chooseShade(false); });
+}
+
+void PrefsTheme::chooseShade(bool dark)
+{
+    m_targets.mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
+    m_targets.mnuAuto->setChecked(false);
+    m_targets.mnuDark->setText(dark ? QStringLiteral("Dark Theme Enabled") : QStringLiteral("Dark Theme Enable"));
+    m_targets.mnuLight->setText(dark ? QStringLiteral("Light Theme Enable") : QStringLiteral("Light Theme Enabled"));
+    m_themeTimer->setEnabled(false);
+    m_ctx.g.settings.skinTheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    setShade(dark);
+}
+
+void PrefsTheme::setShade(bool dark)
+{
+    const QColor shade = dark ? darkShade() : lightShade();
+    setThemeShade(shade.red(), shade.green(), shade.blue());
 }
 
 void PrefsTheme::mnuAuto_Click()

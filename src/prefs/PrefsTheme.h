@@ -64,6 +64,10 @@ public:
     static int32_t buttonFaceColour();
 
 private:
+    // A shade chosen from the menu: the automatic choice ends, and the menu says which is on.
+    void chooseShade(bool dark);
+    void setShade(bool dark);
+
     Context& m_ctx;
     Targets m_targets;
     std::unique_ptr<platform::Timer> m_themeTimer;
