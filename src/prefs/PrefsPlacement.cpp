@@ -4,6 +4,7 @@
 #include "prefs/OnScreen.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace ambrel {
@@ -64,6 +65,32 @@ void PrefsPlacement::keepOnScreen()
     const QRect placed = keptOnScreen(frame, m_in.display.screenGeometries());
     if (placed.topLeft() != frame.topLeft())
         moveInside(*window, window->geometry().topLeft() + (placed.topLeft() - frame.topLeft()));
+}
+
+void PrefsPlacement::show()
+{
+    QWidget* window = m_in.window();
+    if (!window)
+        return;
+    keepOnScreen();
+    window->show();
+    // A frame already known at showing (a window manager that frames at once) is kept on
+    // the screen now.
+    keepOnScreen();
+    // The window manager's frame is known only once the window is on the screen: at its
+    // first appearance, a frame that pushes an edge off the screen brings it back once.
+    m_placeWhenFramed = true;
+    if (QWindow* handle = window->windowHandle(); handle && !m_framingHooked) {
+        m_framingHooked = true;
+        m_framing.on(handle, QEvent::Expose, [this](QEvent*) {
+            const QWidget* shown = m_in.window();
+            if (m_placeWhenFramed && shown && shown->isVisible()) {
+                m_placeWhenFramed = false;
+                keepOnScreen();
+            }
+            return false;
+        });
+    }
 }
 
 double PrefsPlacement::Width() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prefs/EventHooks.h"
 #include "state/Twips.h"
 
 #include <QPoint>
@@ -44,6 +45,8 @@ public:
 
     // Brings the window wholly onto the screen that holds most of it.
     void keepOnScreen();
+    // Shows the window, kept on the screen as soon as its frame is known.
+    void show();
 
 private:
     // Puts the window's inside at this point of the desktop, in pixels.
@@ -52,6 +55,10 @@ private:
     void resizeInside(QWidget& window, QSize size) const;
 
     Inputs m_in;
+    // The first appearance after show() keeps the window on the screen once more.
+    EventHooks m_framing;
+    bool m_framingHooked = false;
+    bool m_placeWhenFramed = false;
 };
 
 } // namespace ambrel

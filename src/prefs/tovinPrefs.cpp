@@ -2,13 +2,13 @@
 
 #include "commands/Lifecycle.h"
 #include "commands/MenuForm.h"
-#include "platform/AccessibleRole.h"
 #include "platform/Autostart.h"
 #include "platform/DeleteLater.h"
 #include "platform/MessageBoxes.h"
 #include "platform/framework/Framework.h"
 #include "prefs/Descriptions.h"
 #include "prefs/EventHooks.h"
+#include "prefs/PrefsForm.h"
 #include "prefs/PrefsTheme.h"
 #include "prefs/pages/DevelopmentPage.h"
 #include "prefs/pages/FontsPage.h"
@@ -22,66 +22,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 namespace ambrel {
-
-// The window itself. It hands its own events to the preferences.
-class PrefsForm final : public QWidget {
-public:
-    explicit PrefsForm(tovinPrefs& owner)
-        // No maximise button: the window's size is its layout's, and maximised it would only
-        // leave the controls in a corner.
-        : QWidget(nullptr,
-            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-        , m_owner(owner)
-    {
-        setWindowTitle(QStringLiteral("Ambrel Preferences"));
-        setMouseTracking(true);
-        platform::setAccessibleRole(*this, QAccessible::Dialog);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { m_owner.Form_Resize(); }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::RightButton)
-            m_owner.popupMenu();
-    }
-    void mouseMoveEvent(QMouseEvent*) override { m_owner.showScrollBarCover(); }
-    // The window's own close button closes it as the Close button does.
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->ignore();
-        m_owner.btnCancel_Click();
-    }
-    // So does Escape, as in any dialog, once no control has taken it (an open list, say).
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-            m_owner.btnCancel_Click();
-        else
-            QWidget::keyPressEvent(event);
-    }
-
-private:
-    tovinPrefs& m_owner;
-};
 
 namespace {
 
@@ -163,7 +117,10 @@ double tovinPrefs::toTwipsY(double pixels) const
 
 void tovinPrefs::buildWindow()
 {
-    m_form = std::make_unique<PrefsForm>(*this);
+    m_form = std::make_unique<PrefsForm>(PrefsForm::Handlers { .resized = [this] { Form_Resize(); },
+        .rightClicked = [this] { popupMenu(); },
+        .mouseMoved = [this] { showScrollBarCover(); },
+        .closing = [this] { btnCancel_Click(); } });
     // The design size of the window; the load lays it out anew.
     m_form->resize(toPixelsX(8970), toPixelsY(10650));
     m_strip.build(m_form.get(), Twips::of(m_ctx.g));
@@ -545,46 +502,6 @@ bool tovinPrefs::IsVisible() const
     return m_form->isVisible();
 }
 
-double tovinPrefs::Left() const
-{
-    return m_placement.Left();
-}
-
-double tovinPrefs::Top() const
-{
-    return m_placement.Top();
-}
-
-void tovinPrefs::setLeft(double twips)
-{
-    m_placement.setLeft(twips);
-}
-
-void tovinPrefs::setTop(double twips)
-{
-    m_placement.setTop(twips);
-}
-
-double tovinPrefs::Width() const
-{
-    return m_placement.Width();
-}
-
-double tovinPrefs::Height() const
-{
-    return m_placement.Height();
-}
-
-void tovinPrefs::setWidth(double twips)
-{
-    m_placement.setWidth(twips);
-}
-
-void tovinPrefs::setHeight(double twips)
-{
-    m_placement.setHeight(twips);
-}
-
 int tovinPrefs::WindowState() const
 {
     if (!m_form)
@@ -607,24 +524,7 @@ void tovinPrefs::Show()
 {
     if (!m_form)
         return;
-    m_placement.keepOnScreen();
-    m_form->show();
-    // A frame already known at showing (a window manager that frames at once) is kept on
-    // the screen now.
-    m_placement.keepOnScreen();
-    // The window manager's frame is known only once the window is on the screen: at its
-    // first appearance, a frame that pushes an edge off the screen brings it back once.
-    m_placeWhenFramed = true;
-    if (QWindow* handle = m_form->windowHandle(); handle && !m_framedHooked) {
-        m_framedHooked = true;
-        m_hooks->on(handle, QEvent::Expose, [this](QEvent*) {
-            if (m_placeWhenFramed && m_form && m_form->isVisible()) {
-                m_placeWhenFramed = false;
-                m_placement.keepOnScreen();
-            }
-            return false;
-        });
-    }
+    m_placement.show();
     m_form->raise();
 }
 

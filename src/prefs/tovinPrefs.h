@@ -65,19 +65,18 @@ public:
     bool IsVisible() const override;
     int WindowState() const override;
     void setWindowState(int state) override;
-    double Left() const override;
-    double Top() const override;
-    void setLeft(double twips) override;
-    void setTop(double twips) override;
-    double Width() const override;
-    double Height() const override;
+    // The window's place and its outer size in twips.
+    double Left() const override { return m_placement.Left(); }
+    double Top() const override { return m_placement.Top(); }
+    void setLeft(double twips) override { m_placement.setLeft(twips); }
+    void setTop(double twips) override { m_placement.setTop(twips); }
+    double Width() const override { return m_placement.Width(); }
+    double Height() const override { return m_placement.Height(); }
+    void setWidth(double twips) { m_placement.setWidth(twips); }
+    void setHeight(double twips) { m_placement.setHeight(twips); }
     void Show() override;
     void SetFocus() override;
     void Unload() override;
-
-    // The outer size of the window in twips.
-    void setWidth(double twips);
-    void setHeight(double twips);
 
     QWidget* window() const;
     bool prefsLoaded() const { return m_prefsLoaded; }
@@ -149,7 +148,6 @@ public:
     static QString exampleEditorPath();
 
 private:
-    friend class PrefsForm;
     // The design size of Help, Save and Close, in twips.
     static constexpr int kButtonWidth = 1320;
     static constexpr int kButtonHeight = 360;
@@ -237,8 +235,6 @@ private:
     // A rejected stored value has been reported.
     bool m_rejectionReported = false;
     // The window's first appearance on the screen is watched for its frame.
-    bool m_framedHooked = false;
-    bool m_placeWhenFramed = false;
     bool m_resizing = false;
     // The load has laid the window out; a font chosen after that lays it out anew.
     bool m_laidOut = false;
