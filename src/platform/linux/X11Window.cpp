@@ -84,14 +84,19 @@ int defaultScreenNumber()
     return dot < 0 ? 0 : display.mid(dot + 1).toInt();
 }
 
-xcb_atom_t compositorSelection(xcb_connection_t* c)
+// One atom, asked for and waited for; XCB_ATOM_NONE when the server does not answer.
+xcb_atom_t internAtom(xcb_connection_t* c, const QByteArray& name)
 {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(reply);
     return atom;
+}
+
+xcb_atom_t compositorSelection(xcb_connection_t* c)
+{
+    return internAtom(c, "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber()));
 }
 
 bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection)
@@ -224,11 +229,7 @@ xcb_atom_t shadowAtom(xcb_connection_t* c)
     static xcb_connection_t* known = nullptr;
     static xcb_atom_t atom = XCB_ATOM_NONE;
     if (known != c) {
-        static const char name[] = "_COMPTON_SHADOW";
-        xcb_intern_atom_reply_t* reply
-            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        free(reply);
+        atom = internAtom(c, QByteArrayLiteral("_COMPTON_SHADOW"));
         known = c;
     }
     return atom;
