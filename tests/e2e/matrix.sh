@@ -38,13 +38,8 @@ if [ ${#cells[@]} -eq 0 ]; then
     cells+=(none-light-design-xft1.5 picom-dark-serif12-xft1.5)
 fi
 
-work=$(mktemp -d)
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work" || true
-}
-trap cleanup EXIT
+# shellcheck source=../support/scratch.sh
+source "$(dirname "$0")/../support/scratch.sh"
 mkdir -p "$shots/tabs"
 
 root_colour='#3a6ea5'

@@ -17,13 +17,8 @@ if [ -z "${INSTALL_INSIDE_X:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96 -noreset" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work" || true
-}
-trap cleanup EXIT
+# shellcheck source=../support/scratch.sh
+source "$(dirname "$0")/../support/scratch.sh"
 # The program must not meet the session bus of whoever runs the tests.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
