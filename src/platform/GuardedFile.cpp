@@ -186,6 +186,11 @@ std::optional<QString> replaceFile(const QString& file, const QByteArray& bytes)
     const QByteArray path = QFile::encodeName(target);
     if (existed && ::stat(path.constData(), &st) != 0)
         return QStringLiteral("it cannot be looked at (%1)").arg(errorText(errno));
+    // Only a regular file is ever replaced: a link to a device, a pipe, a socket or a folder
+    // (/dev/null is a common way to mask an entry) must never have the device itself
+    // renamed over, which root could do.
+    if (existed && !S_ISREG(st.st_mode))
+        return QStringLiteral("it is not a regular file but %1").arg(kindOfFile(st.st_mode));
     // Replacing by a rename needs only the folder's permission; a file the user made
     // read-only stays as it is. Root passes every access check, so for root the file's own
     // mode bits say it.

@@ -45,7 +45,8 @@ QString sizeInWords(qint64 bytes);
 // Puts new contents in the file's place at one stroke: they are written to "<file>.saving"
 // beside it, put on the disk, and only then renamed over the old file, and the folder is
 // synced too. Through a symbolic link, the file it points at is replaced and the link stays;
-// the new file keeps the old one's permissions. A file that is marked read-only (for root
+// the new file keeps the old one's permissions. Anything but a regular file at the path, or
+// at the end of its link (a device, a pipe, a socket, a folder), is refused. A file that is marked read-only (for root
 // too, who could write it anyway) is left alone. A short write, as on a full disk, is seen.
 // Returns why the file could not be replaced; the old file is then untouched and no
 // temporary file stays behind. Only one writer at a time may use a file's "<file>.saving";

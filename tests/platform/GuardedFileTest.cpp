@@ -12,6 +12,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using platform::GuardedRead;
 using testsupport::NamedPipe;
@@ -167,6 +169,69 @@ TEST(GuardedFileReplace, AShortWriteKeepsTheOldFile)
     EXPECT_TRUE(failure->contains("cannot be written (File too large)")) << failure->toStdString();
     EXPECT_EQ(folder.readFile("entry"), "the old contents");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "entry" });
+}
+
+// Whatever a link at the path points to that is not a regular file stays exactly what it was:
+// /dev/null as a mask, a pipe, a socket, a folder. The device is a node made in the test's
+// own folder with the numbers of /dev/null, never the system's; only root may make one.
+struct TargetCase {
+    const char* name;
+    std::function<bool(const QString& target)> make; // false: this user cannot make it
+    const char* kind;
+};
+
+class GuardedFileReplaceTargets : public ::testing::TestWithParam<TargetCase> { };
+
+TEST_P(GuardedFileReplaceTargets, ALinkToAnythingButARegularFileIsRefusedAndTheTargetStays)
+{
+    const TargetCase& c = GetParam();
+    TempSettingsFolder folder;
+    const QString target = folder.filePath("target");
+    if (!c.make(target))
+        GTEST_SKIP() << "only root can make a device node";
+    const QString path = folder.filePath("entry");
+    ASSERT_TRUE(QFile::link(target, path));
+    struct stat before { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    for (const QString& at : { path, target }) {
+        const std::optional<QString> failure = platform::replaceFile(at, "new contents");
+        ASSERT_TRUE(failure.has_value()) << at.toStdString();
+        EXPECT_EQ(*failure, QStringLiteral("it is not a regular file but %1").arg(c.kind));
+    }
+    struct stat after { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(QFile::symLinkTarget(path), target);
+    QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList { "entry", "target" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GuardedFileReplaceTargets,
+    ::testing::Values(TargetCase { "CharacterDevice",
+                          [](const QString& t) {
+                              return ::geteuid() == 0
+                                  && ::mknod(QFile::encodeName(t).constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+                          },
+                          "a device" },
+        TargetCase { "NamedPipe",
+            [](const QString& t) { return ::mkfifo(QFile::encodeName(t).constData(), 0600) == 0; }, "a named pipe" },
+        TargetCase { "Folder", [](const QString& t) { return QDir().mkdir(t); }, "a folder" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GuardedFileReplace, ThroughALinkToARegularFileTheFileIsReplacedAndTheLinkStays)
+{
+    TempSettingsFolder folder;
+    const QString target = folder.filePath("real");
+    writeBytes(target, "old");
+    const QString path = folder.filePath("entry");
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_EQ(platform::replaceFile(path, "new"), std::nullopt);
+    EXPECT_EQ(folder.readFile("real"), "new");
+    EXPECT_EQ(QFile::symLinkTarget(path), target);
 }
 
 } // namespace
