@@ -85,6 +85,10 @@ public:
     int iconImageSize() const { return m_iconImageSize; }
     platform::Timer* positionTimer() const { return m_positionTimer.get(); }
 
+    // The binding table: every setting-bearing control and every other step of the load,
+    // in the load's order.
+    const std::vector<Binding>& bindings() const { return m_bindings; }
+
     // The load's steps.
     void populatePrefsComboBoxes();
     void adjustPrefsControls();

@@ -3,7 +3,6 @@
 #include "state/SettingsText.h"
 
 #include <QtGlobal>
-#include <array>
 
 namespace ambrel {
 namespace {
@@ -16,7 +15,7 @@ constexpr double kAny = 1e9;
 constexpr double kPosition = 1e6;
 
 // The widget always starts visible: widgetHidden is never taken from the file.
-constexpr std::array<SettingDefinition, 38> kTable { {
+constexpr SettingDefinition kTable[] = {
     { "startup", &R::startup, "1", true, -kAny, kAny },
     { "gaugeFunctions", &R::gaugeFunctions, "1", true, -kAny, kAny },
     { "tovinSelection", &R::tovinSelection, "0", true, -kAny, kAny },
@@ -60,11 +59,12 @@ constexpr std::array<SettingDefinition, 38> kTable { {
     { "maximiseFormY", &R::maximiseFormY, nullptr, true, -kPosition, kPosition },
     { "lastSelectedTab", &R::lastSelectedTab, "general", true, -kAny, kAny },
     { "skinTheme", &R::skinTheme, "dark", true, -kAny, kAny },
-} };
+};
 
-constexpr std::array<SettingField, 30> kSaveOrder { &R::enableTooltips, &R::enableBalloonTooltips, &R::showTaskbar,
-    &R::gaugeSize, &R::scrollWheelDirection, &R::gaugeFunctions, &R::tovinSelection, &R::aspectHidden,
-    &R::widgetPosition, &R::widgetLandscape, &R::widgetPortrait, &R::prefsFont, &R::prefsFontSize, &R::prefsFontItalics,
+// The order Save writes its keys in, as files written before hold them.
+constexpr SettingField kSaveOrder[] = { &R::enableTooltips, &R::enableBalloonTooltips, &R::showTaskbar, &R::gaugeSize,
+    &R::scrollWheelDirection, &R::gaugeFunctions, &R::tovinSelection, &R::aspectHidden, &R::widgetPosition,
+    &R::widgetLandscape, &R::widgetPortrait, &R::prefsFont, &R::prefsFontSize, &R::prefsFontItalics,
     &R::prefsFontColour, &R::windowLevel, &R::preventDragging, &R::opacity, &R::widgetHidden, &R::hidingTime,
     &R::ignoreMouse, &R::startup, &R::enableSounds, &R::lastSelectedTab, &R::debug, &R::dblClickCommand, &R::openFile,
     &R::defaultEditor, &R::maximiseFormX, &R::maximiseFormY };

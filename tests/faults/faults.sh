@@ -34,10 +34,11 @@ declare -A cases=(
     [tab-picture]=""
     [sound]=""
     [requests]="unhide-over-1mib control-character-path"
+    [targets]=""
     [kill-during-message]="kill-during-file-message kill-during-value-message kill-during-menu-message"
 )
 group_order="content encodings values places every-key opacity kinds access disk leftovers data face-picture
-    about-picture about-text tab-picture sound requests kill-during-message"
+    about-picture about-text tab-picture sound requests targets kill-during-message"
 # The program's own data files, each of them in every bad shape a file can take: a group
 # for each file, a case for each shape ("face-picture-named-pipe").
 data_kinds="empty truncated named-pipe link-to-dev-zero huge-in-bytes"
@@ -45,6 +46,13 @@ for data_file in face-picture about-picture about-text tab-picture sound; do
     for kind in $data_kinds; do cases[$data_file]+=" $data_file-$kind"; done
 done
 for data_file in face-picture about-picture; do cases[$data_file]+=" $data_file-huge-in-pixels"; done
+# The autostart entry and the settings file as links to what is no regular file, as root
+# and as an unprivileged user ("autostart-to-device-as-user").
+for written in autostart settings; do
+    for target in device pipe folder; do
+        for who in root user; do cases[targets]+=" $written-to-$target-as-$who"; done
+    done
+done
 
 # ---------------------------------------------------------------------------------------
 # The surroundings: a mount namespace of its own for the full disk, a virtual screen, a
@@ -98,11 +106,10 @@ section='[Software\Ambrel]'
 usual='[Software\Ambrel]\nfirstTimeRun=false\nmaximiseFormX= 200\nmaximiseFormY= 150\nenableSounds=0\n'
 # What the program writes on its own at start and on its way out; every other line stays.
 written_keys='firstTimeRun|lastSelectedTab|skinTheme|formXPos|formYPos|maximiseFormX|maximiseFormY'
-record_keys="startup gaugeFunctions tovinSelection enableTooltips enableBalloonTooltips showTaskbar gaugeSize
-    scrollWheelDirection aspectHidden widgetPosition widgetLandscape widgetPortrait landscapeHoffset landscapeYoffset
-    portraitHoffset portraitYoffset vLocationPercPrefValue hLocationPercPrefValue enableSounds debug dblClickCommand
-    openFile defaultEditor prefsFont prefsFontSize prefsFontItalics prefsFontColour windowLevel preventDragging
-    opacity widgetHidden hidingTime ignoreMouse firstTimeRun maximiseFormX maximiseFormY lastSelectedTab skinTheme"
+# Every key the program knows, from its own table.
+setting_keys=${FAULTS_SETTING_KEYS:-$build/tests/faults/ambrel_setting_keys}
+record_keys=$("$setting_keys") || { echo "cannot list the program's keys with $setting_keys" >&2; exit 2; }
+[ -n "$record_keys" ] || { echo "$setting_keys listed no key" >&2; exit 2; }
 
 wait_for() { # tenths of a second, condition (evaluated afresh at every try)
     local limit=$1 condition=$2
@@ -857,6 +864,73 @@ act_save_full_disk() {
     wait_for 50 '[ "$(key startup)" = 1 ]' || fail "Save did not store the change once there was room"
     umount "$config/autostart" 2>/dev/null || true
 }
+
+# A link at the autostart entry's or the settings file's path to a device node (made here,
+# with the numbers of /dev/null, never the system's own), a named pipe or a folder: the
+# target stays exactly what it was, a message names the file the user knows, and nothing
+# else is written beside the target.
+setup_link_target() { # autostart|settings device|pipe|folder root|user
+    local node=$config/targets/target
+    mkdir -p "$config/targets"
+    case $2 in
+    device)
+        [ "$(id -u)" = 0 ] || skip "only root can make a device node"
+        mknod "$node" c 1 3 && chmod 666 "$node"
+        ;;
+    pipe) mkfifo -m 666 "$node" ;;
+    folder) mkdir -m 777 "$node" ;;
+    esac
+    stat -c '%F %t:%T %i' "$node" >"$case_dir/target.before"
+    if [ "$1" = autostart ]; then
+        printf "$usual" >"$settings"
+        mkdir "$config/autostart"
+        ln -s "$node" "$config/autostart/AmbrelWidget.desktop"
+        place="200 150"
+    else
+        ln -s "$node" "$settings"
+        boxes=1 file=none place="0 0"
+    fi
+    if [ "$3" = user ]; then
+        # The user owns every folder on the way, so only the refusal keeps the target.
+        chmod 755 "$FAULTS_WORK" "$case_dir"
+        chown -R -h 65534:65534 "$config"
+        as=user
+    fi
+}
+act_link_target() { # autostart|settings
+    if [ "$1" = autostart ]; then
+        save_with_login_switched
+        expect_box "the autostart entry"
+        [ "$(key startup)" = 1 ] || fail "Save did not store startup=1"
+    fi
+}
+check_link_target() { # autostart|settings device|pipe|folder
+    local node=$config/targets/target link known
+    [ "$(stat -c '%F %t:%T %i' "$node")" = "$(cat "$case_dir/target.before")" ] ||
+        fail "the $2 became: $(stat -c '%F %t:%T %i' "$node")"
+    [ "$(ls -A "$config/targets")" = target ] || fail "written beside the $2: $(ls -A "$config/targets" | tr '\n' ' ')"
+    [ "$2" != folder ] || [ -z "$(ls -A "$node")" ] || fail "written into the folder: $(ls -A "$node" | tr '\n' ' ')"
+    if [ "$1" = autostart ]; then link=$config/autostart/AmbrelWidget.desktop known="autostart entry $link"
+    else link=$settings known="$settings"; fi
+    [ "$(readlink "$link")" = "$node" ] || fail "the link was replaced"
+    local kind=$2
+    [ "$kind" = pipe ] && kind="named pipe"
+    grep -qF "$known" "$case_dir/log" || fail "no message names $known"
+    grep -q "it is not a regular file but a $kind" "$case_dir/log" || fail "no word of the $kind"
+    if [ "$1" = autostart ]; then
+        [ "$(ls -A "$config/autostart")" = AmbrelWidget.desktop ] ||
+            fail "left in the autostart folder: $(ls -A "$config/autostart" | tr '\n' ' ')"
+    fi
+}
+for written in autostart settings; do
+    for target in device pipe folder; do
+        for who in root user; do
+            eval "setup_${written}_to_${target}_as_${who}() { setup_link_target $written $target $who; }"
+            eval "act_${written}_to_${target}_as_${who}() { act_link_target $written; }"
+            eval "check_${written}_to_${target}_as_${who}() { check_link_target $written $target; }"
+        done
+    done
+done
 
 # A program whose path holds a line break: no autostart entry, and a message saying why.
 setup_control_character_path() {

@@ -21,13 +21,9 @@ using ambrel::tovinPrefs;
 
 namespace {
 
-// Every control that shows a setting, and the font button, which writes its keys at once.
-const char* const kSettingControls[] = { "chkGenStartup", "chkGaugeFunctions", "chkEnableTooltips",
-    "chkEnableBalloonTooltips", "chkShowTaskbar", "sliGaugeSize", "cmbScrollWheelDirection", "txtPrefsFont",
-    "txtPrefsFontSize", "btnPrefsFont", "chkEnableSounds", "cmbAspectHidden", "cmbWidgetPosition", "cmbWidgetLandscape",
-    "txtLandscapeHoffset", "txtLandscapeVoffset", "cmbWidgetPortrait", "txtPortraitHoffset", "txtPortraitYoffset",
-    "chkPreventDragging", "cmbDebug", "txtDblClickCommand", "txtOpenFile", "btnOpenFile", "txtDefaultEditor",
-    "btnDefaultEditor", "cmbWindowLevel", "chkIgnoreMouse", "sliOpacity", "chkWidgetHidden", "cmbHidingTime" };
+// The controls that act without a setting of their own: the font button, which writes its
+// keys at once, and the two "..." buttons.
+const char* const kActingControls[] = { "btnPrefsFont", "btnOpenFile", "btnDefaultEditor" };
 
 QString spoken(QWidget* control, QAccessible::Text kind)
 {
@@ -45,16 +41,24 @@ protected:
         ASSERT_NE(prefs, nullptr);
     }
     QWidget* control(const char* name) const { return prefs->window()->findChild<QWidget*>(QLatin1String(name)); }
-    // What a screen reader says of each setting-bearing control: its name and description.
+    // What a screen reader says of each control of the binding table and of the acting
+    // buttons: its name and description.
     QStringList descriptions() const
     {
-        QStringList said;
-        for (const char* name : kSettingControls) {
-            QWidget* c = control(name);
-            if (!c) {
+        QList<QWidget*> controls;
+        for (const ambrel::Binding& row : prefs->bindings())
+            if (row.control)
+                controls.append(row.control);
+        for (const char* name : kActingControls) {
+            if (QWidget* c = control(name))
+                controls.append(c);
+            else
                 ADD_FAILURE() << "no control named " << name;
-                continue;
-            }
+        }
+        EXPECT_GT(controls.size(), std::size(kActingControls));
+        QStringList said;
+        for (QWidget* c : controls) {
+            const std::string name = c->objectName().toStdString();
             EXPECT_FALSE(spoken(c, QAccessible::Name).isEmpty()) << name;
             EXPECT_FALSE(spoken(c, QAccessible::Description).trimmed().isEmpty()) << name;
             said.append(spoken(c, QAccessible::Description));

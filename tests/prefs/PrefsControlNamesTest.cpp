@@ -15,9 +15,10 @@ using namespace testsupport;
 
 namespace {
 
-// The window's controls that take input, by their program names, on their tabs and in the
-// window's own button row.
-const char* const kInputControls[] = {
+// The window's controls that take input but show no setting, by their program names: the
+// tab strip, the buttons, the About tab's text and the window's own button row. Every other
+// one is a control of the binding table.
+const char* const kControlsWithoutSetting[] = {
     // The tab strip
     "tabGeneral",
     "tabConfig",
@@ -27,45 +28,12 @@ const char* const kInputControls[] = {
     "tabDevelopment",
     "tabWindow",
     "tabAbout",
-    // General
-    "chkGenStartup",
-    "chkGaugeFunctions",
-    // Config.
-    "chkEnableTooltips",
-    "chkEnableBalloonTooltips",
-    "chkShowTaskbar",
-    "sliGaugeSize",
-    "cmbScrollWheelDirection",
     // Fonts
-    "txtPrefsFont",
-    "txtPrefsFontSize",
     "btnPrefsFont",
     "txtPrefsFontCurrentSize",
-    // Sounds
-    "chkEnableSounds",
-    // Position
-    "cmbAspectHidden",
-    "cmbWidgetPosition",
-    "cmbWidgetLandscape",
-    "txtLandscapeHoffset",
-    "txtLandscapeVoffset",
-    "cmbWidgetPortrait",
-    "txtPortraitHoffset",
-    "txtPortraitYoffset",
-    "chkPreventDragging",
     // Development
-    "cmbDebug",
-    "txtDblClickCommand",
-    "txtOpenFile",
     "btnOpenFile",
-    "txtDefaultEditor",
     "btnDefaultEditor",
-    // Window
-    "cmbWindowLevel",
-    "chkIgnoreMouse",
-    "sliOpacity",
-    "chkWidgetHidden",
-    "cmbHidingTime",
     // About
     "txtAboutText",
     "btnAboutDebugInfo",
@@ -115,7 +83,14 @@ TEST_F(PrefsControlNames, EveryControlThatTakesInputIsNamedOnceAsTheProgramNames
         EXPECT_FALSE(w->objectName().isEmpty());
         EXPECT_TRUE(named.insert(w->objectName().toStdString()).second) << w->objectName().toStdString();
     }
-    const std::set<std::string> expected(std::begin(kInputControls), std::end(kInputControls));
+    std::set<std::string> expected(std::begin(kControlsWithoutSetting), std::end(kControlsWithoutSetting));
+    for (const ambrel::Binding& row : prefs->bindings()) {
+        if (row.control) {
+            EXPECT_FALSE(row.control->objectName().isEmpty());
+            expected.insert(row.control->objectName().toStdString());
+        }
+    }
+    EXPECT_GT(expected.size(), std::size(kControlsWithoutSetting));
     EXPECT_EQ(named, expected);
 }
 

@@ -153,19 +153,35 @@ TEST_F(PrefsSave, CheckedBoxIsStoredAsOneAndStartsTheWidgetAtLogin)
     }
 }
 
-TEST_F(PrefsSave, WritesTheKeysInItsOrderThenTheFourOffsets)
+// Save's fixed order comes first, as files written before hold it; then every other setting
+// of the binding table once, in the load's order, the four offsets among them.
+TEST_F(PrefsSave, WritesTheKeysInItsOrderThenTheOtherBoundSettings)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
     QFile(settingsFile()).resize(0);
     prefs->btnSave_Click();
-    const QStringList expected = { "[Software\\Ambrel]", "enableTooltips", "enableBalloonTooltips", "showTaskbar",
+    const QStringList head = { "[Software\\Ambrel]", "enableTooltips", "enableBalloonTooltips", "showTaskbar",
         "gaugeSize", "scrollWheelDirection", "gaugeFunctions", "tovinSelection", "aspectHidden", "widgetPosition",
         "widgetLandscape", "widgetPortrait", "prefsFont", "prefsFontSize", "prefsFontItalics", "prefsFontColour",
         "windowLevel", "preventDragging", "opacity", "widgetHidden", "hidingTime", "ignoreMouse", "startup",
         "enableSounds", "lastSelectedTab", "debug", "dblClickCommand", "openFile", "defaultEditor", "maximiseFormX",
-        "maximiseFormY", "landscapeHoffset", "landscapeYoffset", "portraitHoffset", "portraitYoffset" };
-    EXPECT_EQ(fileLines(), expected);
+        "maximiseFormY" };
+    const QStringList lines = fileLines();
+    ASSERT_GE(lines.size(), head.size());
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+
+    QStringList rest;
+    for (const ambrel::Binding& row : prefs->bindings()) {
+        const QString key = row.field ? ambrel::settingKey(row.field) : QString();
+        if (!key.isEmpty() && !head.contains(key) && !rest.contains(key))
+            rest.append(key);
+    }
+    EXPECT_EQ(lines.mid(head.size()), rest);
+    const QStringList offsets = { "landscapeHoffset", "landscapeYoffset", "portraitHoffset", "portraitYoffset" };
+    QStringList offsetsWritten = rest;
+    offsetsWritten.removeIf([&](const QString& key) { return !offsets.contains(key); });
+    EXPECT_EQ(offsetsWritten, offsets);
 }
 
 TEST_F(PrefsSave, TypedOffsetsSurviveARestart)

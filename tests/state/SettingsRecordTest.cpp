@@ -61,7 +61,9 @@ TEST(SettingsText, GeneralNumberAndPositionFormats)
     }
 }
 
-TEST(SettingsTable, HoldsTheseKeysWithTheseDefaultsInThisOrder)
+// The keys that settings files hold today, with their defaults, in the table's order; a key
+// added later comes after them.
+TEST(SettingsTable, BeginsWithTheseKeysWithTheseDefaultsInThisOrder)
 {
     struct Key {
         const char* key;
@@ -108,20 +110,29 @@ TEST(SettingsTable, HoldsTheseKeysWithTheseDefaultsInThisOrder)
         { "skinTheme", "dark" },
     };
     const auto table = ambrel::settingsTable();
-    ASSERT_EQ(table.size(), std::size(expected));
-    // One row for every field of the record, and no field twice.
-    ASSERT_EQ(sizeof(ambrel::SettingsRecord), std::size(expected) * sizeof(QString));
-    std::vector<ambrel::SettingField> fields;
-    for (size_t i = 0; i < table.size(); ++i) {
+    ASSERT_GE(table.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].key);
         EXPECT_STREQ(table[i].key, expected[i].key);
         if (expected[i].defaultValue)
             EXPECT_STREQ(table[i].defaultValue, expected[i].defaultValue);
         else
             EXPECT_EQ(table[i].defaultValue, nullptr);
-        EXPECT_EQ(std::count(fields.begin(), fields.end(), table[i].field), 0);
-        fields.push_back(table[i].field);
-        EXPECT_EQ(ambrel::settingKey(table[i].field), QLatin1String(expected[i].key));
+    }
+}
+
+// One row for every field of the record, each field and each key once, whatever was added.
+TEST(SettingsTable, HasOneRowForEachFieldOfTheRecord)
+{
+    const auto table = ambrel::settingsTable();
+    ASSERT_EQ(sizeof(ambrel::SettingsRecord), table.size() * sizeof(QString));
+    std::vector<ambrel::SettingField> fields;
+    for (const ambrel::SettingDefinition& row : table) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(std::count(fields.begin(), fields.end(), row.field), 0);
+        fields.push_back(row.field);
+        EXPECT_EQ(ambrel::findSetting(QString::fromLatin1(row.key).toUpper()), &row);
+        EXPECT_EQ(ambrel::settingKey(row.field), QLatin1String(row.key));
     }
 }
 

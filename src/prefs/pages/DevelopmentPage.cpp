@@ -55,6 +55,9 @@ void DevelopmentPage::build(QWidget* frame)
         "lblDefaultEditorNote");
     for (QPushButton* b : { btnOpenFile, btnDefaultEditor })
         b->setFixedWidth(32);
+    // Their caption says nothing.
+    btnOpenFile->setAccessibleName(QStringLiteral("Choose the file to open\u2026"));
+    btnDefaultEditor->setAccessibleName(QStringLiteral("Choose the project file\u2026"));
     buildSourceLink(g.parent());
     g.add(fraDefaultEditor);
     g.stretch();

@@ -3,6 +3,8 @@
 // the left and the controls beside it, with a quieter line of explanation under a control
 // where its meaning is not obvious.
 
+#include "prefs/Descriptions.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -48,6 +50,7 @@ public:
             if (labelOut)
                 *labelOut = l;
         }
+        describe(control);
         const bool grows = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
         if (grows)
             m_grid->addWidget(control, m_row++, 1);
@@ -63,6 +66,8 @@ public:
         l->setBuddy(box);
         if (labelOut)
             *labelOut = l;
+        markDescribed(button);
+        describe(box);
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
         row->addWidget(box, 1);
@@ -73,10 +78,13 @@ public:
         return box;
     }
 
-    // A quieter line of explanation under the row above, wrapped to the column.
+    // A quieter line of explanation under the row above, wrapped to the column; a screen
+    // reader reads it as the description of that row's control.
     QLabel* note(const QString& text, bool wholeWidth = false)
     {
         auto* note = new QLabel(text, m_parent);
+        if (m_described)
+            setNote(m_described, note);
         note->setWordWrap(true);
         note->setForegroundRole(QPalette::PlaceholderText);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +106,19 @@ public:
     QWidget* parent() const { return m_parent; }
 
 private:
+    // The controls that take input are described for a screen reader; the last of them
+    // takes the note that follows it.
+    void describe(QWidget* control)
+    {
+        m_described = nullptr;
+        if (control->focusPolicy() == Qt::NoFocus)
+            return;
+        markDescribed(control);
+        m_described = control;
+    }
+
     QWidget* m_parent;
+    QWidget* m_described = nullptr;
     QGridLayout* m_grid;
     int m_row = 0;
 };

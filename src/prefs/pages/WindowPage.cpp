@@ -19,6 +19,7 @@ void WindowPage::build(QWidget* frame)
         "lblIgnoreMouseNote");
     sliOpacity = g.add(named(slider(g.parent(), 20, 100), "sliOpacity"), QStringLiteral("Opacity:"));
     chkWidgetHidden = g.add(named(new QCheckBox(QStringLiteral("Hiding Widget *"), g.parent()), "chkWidgetHidden"));
+    setOwnDescription(chkWidgetHidden, QStringLiteral("Hides the widget now, for the time chosen below."));
     cmbHidingTime = g.add(named(list(g.parent()), "cmbHidingTime"), QStringLiteral("Hiding :"));
     named(g.note(QStringLiteral(
               "How long the widget stays hidden; \"ambrel unhide\" in a terminal brings it back sooner.")),
