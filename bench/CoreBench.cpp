@@ -63,11 +63,11 @@ struct ProgramContext {
     platform::QtSounds sounds;
     platform::XdgSpecialFolders folders;
     platform::QtMessageBoxes messageBoxes;
-    fw::Framework cairo { timers, display };
+    fw::Framework framework { timers, display };
     platform::XdgAutostart autostart { folders };
     platform::QtFileDialogs fileDialogs;
     platform::QtFontDialogs fontDialogs;
-    ambrel::Context ctx { ambrel::Services { cairo, messageBoxes, shell, sounds, display, folders,
+    ambrel::Context ctx { ambrel::Services { framework, messageBoxes, shell, sounds, display, folders,
         QStringLiteral(AMBREL_DATA_DIR), autostart, fileDialogs, fontDialogs, QStringLiteral("ambrel") } };
 
     explicit ProgramContext(QTemporaryDir& dir)

@@ -135,12 +135,12 @@ int Main(const QString& argument)
         platform::DesktopShell shell;
         platform::QtSounds sounds;
         platform::XdgSpecialFolders folders;
-        fw::Framework cairo(timers, display);
+        fw::Framework framework(timers, display);
 
         platform::XdgAutostart autostart(folders, &messageBoxes);
         platform::QtFileDialogs fileDialogs;
         platform::QtFontDialogs fontDialogs;
-        Program program({ cairo, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
+        Program program({ framework, messageBoxes, shell, sounds, display, folders, platform::dataFolder(), autostart,
                             fileDialogs, fontDialogs, QCoreApplication::applicationFilePath() },
             argument, &instanceBus);
         // A polite kill stores the widget's place on the way out, as Close Widget does.
@@ -151,7 +151,7 @@ int Main(const QString& argument)
             platform::runAtOuterLoop([&program] { program.lifecycle().Form_Unload(); });
         });
         program.main_routine();
-        exitCode = cairo.messageLoop();
+        exitCode = framework.messageLoop();
     });
     return exitCode;
 }

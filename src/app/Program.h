@@ -59,8 +59,8 @@ private:
     Windows m_windows;
     Lifecycle m_lifecycle;
     // The seams the preferences window reaches the widget and the menu's links through.
-    WindowsLiveWidget m_liveWidget { m_ctx, m_windows };
-    WindowsMenuLinks m_menuLinks { m_ctx, m_windows, m_lifecycle };
+    ProgramLiveWidget m_liveWidget { m_ctx, m_windows };
+    ProgramMenuLinks m_menuLinks { m_ctx, m_windows, m_lifecycle };
     QString m_argument;
     // Expires with the program, so work it left for later never runs on a program gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

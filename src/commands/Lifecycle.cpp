@@ -93,10 +93,10 @@ void Lifecycle::unloadAllForms(bool endProgram)
         // objects themselves go once control is back in the event loop.
         auto unloaded = std::make_shared<Windows>(std::move(w));
         w = Windows();
-        m_ctx.services.cairo.defer([unloaded]() mutable { unloaded.reset(); });
+        m_ctx.services.framework.defer([unloaded]() mutable { unloaded.reset(); });
 
         if (endProgram)
-            m_ctx.services.cairo.endProcess();
+            m_ctx.services.framework.endProcess();
     });
 }
 
@@ -128,7 +128,7 @@ void Lifecycle::unloadPrefsWindow()
     // This runs inside one of the window's own events (Close), so it goes once control is
     // back in the event loop.
     std::shared_ptr<PrefsWindow> unloaded = std::move(m_windows.tovinPrefs);
-    m_ctx.services.cairo.defer([unloaded]() mutable { unloaded.reset(); });
+    m_ctx.services.framework.defer([unloaded]() mutable { unloaded.reset(); });
 }
 
 void Lifecycle::makeProgramPreferencesAvailable()

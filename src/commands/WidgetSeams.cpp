@@ -18,25 +18,25 @@ cwTovin* faceOf(const Windows& windows)
 
 } // namespace
 
-WindowsLiveWidget::WindowsLiveWidget(Context& ctx, Windows& windows)
+ProgramLiveWidget::ProgramLiveWidget(Context& ctx, Windows& windows)
     : m_ctx(ctx)
     , m_windows(windows)
 {
 }
 
-void WindowsLiveWidget::setZoom(double zoom)
+void ProgramLiveWidget::setZoom(double zoom)
 {
     if (cwTovin* face = faceOf(m_windows))
         face->setZoom(zoom);
 }
 
-void WindowsLiveWidget::setZoomDirection(const QString& direction)
+void ProgramLiveWidget::setZoomDirection(const QString& direction)
 {
     if (cwTovin* face = faceOf(m_windows))
         face->setZoomDirection(direction);
 }
 
-void WindowsLiveWidget::setOpacity(double opacity)
+void ProgramLiveWidget::setOpacity(double opacity)
 {
     if (cwTovin* face = faceOf(m_windows)) {
         face->setOpacity(opacity);
@@ -44,33 +44,33 @@ void WindowsLiveWidget::setOpacity(double opacity)
     }
 }
 
-void WindowsLiveWidget::setLocked(bool locked)
+void ProgramLiveWidget::setLocked(bool locked)
 {
     if (cwTovin* face = faceOf(m_windows))
         face->setLocked(locked);
 }
 
-void WindowsLiveWidget::setHidden(bool hidden)
+void ProgramLiveWidget::setHidden(bool hidden)
 {
     if (cwTovin* face = faceOf(m_windows))
         face->setHidden(hidden);
 }
 
-void WindowsLiveWidget::hideForAWhile()
+void ProgramLiveWidget::hideForAWhile()
 {
     cwTovin* face = faceOf(m_windows);
     if (face && m_windows.frmTimer && m_windows.frmTimer->revealWidgetTimer)
         hideWidget(m_ctx, *face, *m_windows.frmTimer->revealWidgetTimer);
 }
 
-void WindowsLiveWidget::reveal()
+void ProgramLiveWidget::reveal()
 {
     cwTovin* face = faceOf(m_windows);
     if (face && m_windows.frmTimer && m_windows.frmTimer->revealWidgetTimer)
         showWidget(m_ctx, *face, *m_windows.frmTimer->revealWidgetTimer);
 }
 
-std::optional<QPointF> WindowsLiveWidget::place() const
+std::optional<QPointF> ProgramLiveWidget::place() const
 {
     if (!m_windows.widgetHost || !m_windows.widgetHost->tovinForm)
         return std::nullopt;
@@ -78,36 +78,36 @@ std::optional<QPointF> WindowsLiveWidget::place() const
     return QPointF(form.Left(), form.Top());
 }
 
-WindowsMenuLinks::WindowsMenuLinks(Context& ctx, Windows& windows, Lifecycle& lifecycle)
+ProgramMenuLinks::ProgramMenuLinks(Context& ctx, Windows& windows, Lifecycle& lifecycle)
     : m_ctx(ctx)
     , m_windows(windows)
     , m_lifecycle(lifecycle)
 {
 }
 
-void WindowsMenuLinks::about()
+void ProgramMenuLinks::about()
 {
     if (m_windows.widgetHost)
         aboutClickEvent(m_ctx, *m_windows.widgetHost);
 }
 
-void WindowsMenuLinks::donate()
+void ProgramMenuLinks::donate()
 {
     m_lifecycle.mnuCoffee_ClickEvent();
 }
 
-void WindowsMenuLinks::support()
+void ProgramMenuLinks::support()
 {
     m_lifecycle.mnuSupport_ClickEvent();
 }
 
-void WindowsMenuLinks::facebook()
+void ProgramMenuLinks::facebook()
 {
     if (m_windows.menuForm)
         m_windows.menuForm->mnuFacebook_Click();
 }
 
-void WindowsMenuLinks::latest()
+void ProgramMenuLinks::latest()
 {
     if (m_windows.menuForm)
         m_windows.menuForm->mnuLatest_Click();

@@ -9,9 +9,9 @@ class Lifecycle;
 struct Windows;
 
 // The live widget as the program's windows hold it.
-class WindowsLiveWidget final : public LiveWidget {
+class ProgramLiveWidget final : public LiveWidget {
 public:
-    WindowsLiveWidget(Context& ctx, Windows& windows);
+    ProgramLiveWidget(Context& ctx, Windows& windows);
 
     void setZoom(double zoom) override;
     void setZoomDirection(const QString& direction) override;
@@ -28,9 +28,9 @@ private:
 };
 
 // The menu's links as the program's windows and lifecycle actions hold them.
-class WindowsMenuLinks final : public MenuLinks {
+class ProgramMenuLinks final : public MenuLinks {
 public:
-    WindowsMenuLinks(Context& ctx, Windows& windows, Lifecycle& lifecycle);
+    ProgramMenuLinks(Context& ctx, Windows& windows, Lifecycle& lifecycle);
 
     void about() override;
     void donate() override;

@@ -4,10 +4,10 @@
 
 namespace ambrel {
 
-FrmTimer::FrmTimer(fw::Framework& cairo)
-    : settingsTimer(cairo.createTimer(6000))
-    , rotationTimer(cairo.createTimer(2500))
-    , revealWidgetTimer(cairo.createTimer(5000))
+FrmTimer::FrmTimer(fw::Framework& framework)
+    : settingsTimer(framework.createTimer(6000))
+    , rotationTimer(framework.createTimer(2500))
+    , revealWidgetTimer(framework.createTimer(5000))
 {
 }
 

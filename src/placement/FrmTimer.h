@@ -14,7 +14,7 @@ namespace ambrel {
 // the unhide request (6 s), the screen size and orientation (2.5 s) and the end of a
 // hiding period (5 s).
 struct FrmTimer {
-    explicit FrmTimer(fw::Framework& cairo);
+    explicit FrmTimer(fw::Framework& framework);
 
     std::unique_ptr<platform::Timer> settingsTimer;
     std::unique_ptr<platform::Timer> rotationTimer;

@@ -25,8 +25,9 @@ struct Binding {
     Kind kind;
     QWidget* control = nullptr;
     SettingField field = nullptr;
-    // The load's step that fills it; a value the control rejects is reported on this line.
-    int line = 0;
+    // The load's step that fills it, which orders the rows; a value the control rejects is
+    // reported as "on line" this step, as the load's error messages have always said.
+    int step = 0;
     // Runs when the control's value changes; empty: the change only enables Save.
     std::function<void()> onChange {};
     // Replaces the plain "set the control from its field" where the step is something else.

@@ -62,7 +62,7 @@ void tovinPrefs::bindControls()
         m_bindings.insert(m_bindings.end(), rows.begin(), rows.end());
     }
     std::stable_sort(
-        m_bindings.begin(), m_bindings.end(), [](const Binding& a, const Binding& b) { return a.line < b.line; });
+        m_bindings.begin(), m_bindings.end(), [](const Binding& a, const Binding& b) { return a.step < b.step; });
 }
 
 } // namespace ambrel

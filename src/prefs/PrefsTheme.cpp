@@ -24,7 +24,7 @@ constexpr int32_t kClassicButtonFace = 13160660;
 PrefsTheme::PrefsTheme(Context& ctx, Targets targets)
     : m_ctx(ctx)
     , m_targets(std::move(targets))
-    , m_themeTimer(ctx.services.cairo.createTimer(10000))
+    , m_themeTimer(ctx.services.framework.createTimer(10000))
 {
     m_themeTimer->onTick([this] { themeTimer_Timer(); });
 }

@@ -55,10 +55,10 @@ tovinPrefs::tovinPrefs(
     , m_placement({ [this] { return window(); }, [this] { return m_prefsResizingEnabled; },
           [this] { return Twips::of(m_ctx.g); }, ctx.services.display })
 {
-    m_positionTimer = m_ctx.services.cairo.createTimer(10000);
+    m_positionTimer = m_ctx.services.framework.createTimer(10000);
     m_positionTimer->onTick(
         [this] { m_ctx.trap(tail("positionTimer_Timer"), [&] { m_lifecycle.writePrefsPosition(); }); });
-    m_toolTips = std::make_unique<support::ToolTips>(m_ctx.services.cairo.timers());
+    m_toolTips = std::make_unique<support::ToolTips>(m_ctx.services.framework.timers());
     // The window's plain tooltips are wrapped as its balloons are.
     m_plainToolTips = std::make_unique<support::PlainToolTips>();
     qApp->installEventFilter(m_plainToolTips.get());
@@ -249,7 +249,7 @@ void tovinPrefs::adjustPrefsControls()
             row.rejected = row.control != nullptr;
             if (!m_rejectionReported)
                 m_ctx.reportError(e.number(), e.description(),
-                    tail("adjustPrefsControls") + QStringLiteral(" on line %1").arg(row.line));
+                    tail("adjustPrefsControls") + QStringLiteral(" on line %1").arg(row.step));
             m_rejectionReported = true;
         }
     }

@@ -27,7 +27,7 @@ namespace ambrel {
 
 // The services of the machine the program runs on, handed in by Main (or by a test).
 struct Services {
-    fw::Framework& cairo;
+    fw::Framework& framework;
     platform::MessageBoxes& messageBoxes;
     platform::Shell& shell;
     platform::Sounds& sounds;

@@ -13,7 +13,7 @@ void setMainTooltips(Context& ctx, cwTovin& face)
         face.Widget().setToolTip(ctx.g.settings.enableTooltips == QLatin1String("1")
                 ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
                 : QString());
-        ChangeToolTipWidgetDefaultSettings(ctx, ctx.services.cairo.ToolTipWidget());
+        ChangeToolTipWidgetDefaultSettings(ctx, ctx.services.framework.ToolTipWidget());
     });
 }
 

@@ -20,9 +20,10 @@ class UnhideOverBus : public ProgramFixture {
 protected:
     void startListening(const QString& argument = {})
     {
-        program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
-                                                        dataFolder, autostart, fileDialogs, fontDialogs, programPath },
-            argument, &bus);
+        program
+            = std::make_unique<ambrel::Program>(ambrel::Services { *framework, boxes, shell, sounds, display, folders,
+                                                    dataFolder, autostart, fileDialogs, fontDialogs, programPath },
+                argument, &bus);
         program->main_routine();
         // The bus is joined once the face is on the screen, not before.
         EXPECT_EQ(bus.listened, 0);
@@ -123,7 +124,7 @@ TEST_F(UnhideOverBus, UnhideCopyAsksOnceTheRequestIsInTheFileAndNeverListens)
     // Shown and taken without a single timer tick.
     EXPECT_FALSE(face().Hidden());
     EXPECT_FALSE(settingsBytes().contains("unhide="));
-    EXPECT_FALSE(cairo->endRequested());
+    EXPECT_FALSE(framework->endRequested());
 }
 
 TEST_F(UnhideOverBus, WithoutABusTheRequestWaitsInTheFileForTheTimer)

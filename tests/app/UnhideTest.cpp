@@ -94,8 +94,8 @@ TEST_F(Unhide, UnhideStartLeavesTheRequestStoresItsPlaceAndEnds)
     // The window's place, kept on the screen, is stored with the usual leading blank.
     EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 1770\n")) << settingsBytes().constData();
     EXPECT_TRUE(settingsBytes().contains("maximiseFormY= 300\n")) << settingsBytes().constData();
-    EXPECT_TRUE(cairo->endRequested());
-    EXPECT_EQ(cairo->FormCount(), 0);
+    EXPECT_TRUE(framework->endRequested());
+    EXPECT_EQ(framework->FormCount(), 0);
     EXPECT_TRUE(fileKey("firstTimeRun").isEmpty());
     EXPECT_EQ(settings().firstTimeRun, "true");
     EXPECT_EQ(program->windows().frmTimer, nullptr); // the timer window went with the others
@@ -110,7 +110,7 @@ TEST_F(Unhide, UnhideStartThatCannotStoreTheRequestFails)
     start(QStringLiteral("unhide"));
     EXPECT_FALSE(program->unhideStored());
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_TRUE(cairo->endRequested());
+    EXPECT_TRUE(framework->endRequested());
     ASSERT_EQ(boxes.shown.size(), 1u); // the file's size, said once
     EXPECT_TRUE(boxes.shown[0].text.contains("larger than 1 MiB")) << boxes.shown[0].text.toStdString();
 
@@ -164,9 +164,9 @@ TEST_F(Unhide, OtherArgumentsStartNormally)
 {
     for (const char* argument : { "unhide ", "UNHIDE", "Unhide", "unhide now" }) {
         SCOPED_TRACE(argument);
-        cairo = std::make_unique<fw::Framework>(timers, display);
+        framework = std::make_unique<fw::Framework>(timers, display);
         start(QString::fromLatin1(argument));
-        EXPECT_FALSE(cairo->endRequested());
+        EXPECT_FALSE(framework->endRequested());
         EXPECT_FALSE(fileHasUnhideKey());
         EXPECT_EQ(fileKey("firstTimeRun"), "false");
         EXPECT_TRUE(form().IsVisible());
@@ -193,7 +193,7 @@ TEST_F(Unhide, SecondCopyWithUnhideShowsTheRunningWidget)
         EXPECT_TRUE(otherCairo.endRequested());
         processEvents(); // the other copy's windows go before its timers do
     }
-    EXPECT_FALSE(cairo->endRequested());
+    EXPECT_FALSE(framework->endRequested());
     EXPECT_TRUE(face().Hidden());
     EXPECT_EQ(fileKey("unhide"), "true");
 
@@ -210,7 +210,7 @@ TEST_F(Unhide, RequestLeftInTheFileIsTakenAtTheFirstTickOfTheNextStart)
     processEvents();
 
     // The copy that ended asked its framework to end; the next start is a new process.
-    cairo = std::make_unique<fw::Framework>(timers, display);
+    framework = std::make_unique<fw::Framework>(timers, display);
     start();
     EXPECT_EQ(fileKey("unhide"), "true");
     settingsTimer().fire();

@@ -21,8 +21,8 @@ TEST_F(LifecycleActions, FormUnloadStoresThePlaceAndEndsTheProgram)
     program->lifecycle().Form_Unload();
     EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 412\n"));
     EXPECT_TRUE(settingsBytes().contains("maximiseFormY=-5\n"));
-    EXPECT_TRUE(cairo->endRequested());
-    EXPECT_EQ(cairo->FormCount(), 0);
+    EXPECT_TRUE(framework->endRequested());
+    EXPECT_EQ(framework->FormCount(), 0);
     EXPECT_EQ(program->windows().widgetHost, nullptr);
     EXPECT_FALSE(settings.enabled());
 }
@@ -32,8 +32,8 @@ TEST_F(LifecycleActions, FailedPositionWriteStillUnloadsAndEnds)
     QFile::remove(settingsFile());
     QDir().mkdir(settingsFile()); // a folder where the file should be
     program->lifecycle().Form_Unload();
-    EXPECT_TRUE(cairo->endRequested());
-    EXPECT_EQ(cairo->FormCount(), 0);
+    EXPECT_TRUE(framework->endRequested());
+    EXPECT_EQ(framework->FormCount(), 0);
 }
 
 TEST_F(LifecycleActions, ReloadRebuildsEverythingWithoutStoringThePlace)
@@ -46,8 +46,8 @@ TEST_F(LifecycleActions, ReloadRebuildsEverythingWithoutStoringThePlace)
     EXPECT_TRUE(fileKey("maximiseFormX").isEmpty());
     EXPECT_EQ(form().Left(), 0); // back at the stored place, which is none
     EXPECT_TRUE(form().IsVisible());
-    EXPECT_EQ(cairo->FormCount(), 2);
-    EXPECT_FALSE(cairo->endRequested());
+    EXPECT_EQ(framework->FormCount(), 2);
+    EXPECT_FALSE(framework->endRequested());
     EXPECT_EQ(timers.withInterval(6000).size(), 1u); // the old timers went with the old windows
 }
 
@@ -132,7 +132,7 @@ TEST_F(LifecycleActions, FirstStartOpensThePreferencesOnlyOnce)
     program.reset();
     processEvents();
     writeSettings("");
-    program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
+    program = std::make_unique<ambrel::Program>(ambrel::Services { *framework, boxes, shell, sounds, display, folders,
                                                     dataFolder, autostart, fileDialogs, fontDialogs, programPath },
         QString());
     FakePrefsWindow& prefs = installPrefsWindow();

@@ -35,7 +35,7 @@ protected:
     }
 
     // The program's fakes, with no program started.
-    ambrel::Context ctx { ambrel::Services { *cairo, boxes, shell, sounds, display, folders, dataFolder, autostart,
+    ambrel::Context ctx { ambrel::Services { *framework, boxes, shell, sounds, display, folders, dataFolder, autostart,
         fileDialogs, fontDialogs, programPath } };
     ambrel::Windows windows;
     ambrel::Lifecycle lifecycle { ctx, windows, {} };

@@ -19,7 +19,7 @@ namespace testsupport {
 ProgramFixture::ProgramFixture()
 {
     folders.folder = config.path();
-    cairo = std::make_unique<fw::Framework>(timers, display);
+    framework = std::make_unique<fw::Framework>(timers, display);
 }
 
 ProgramFixture::~ProgramFixture()
@@ -30,7 +30,7 @@ ProgramFixture::~ProgramFixture()
 
 void ProgramFixture::start(const QString& argument)
 {
-    program = std::make_unique<ambrel::Program>(ambrel::Services { *cairo, boxes, shell, sounds, display, folders,
+    program = std::make_unique<ambrel::Program>(ambrel::Services { *framework, boxes, shell, sounds, display, folders,
                                                     dataFolder, autostart, fileDialogs, fontDialogs, programPath },
         argument);
     program->main_routine();

@@ -105,7 +105,7 @@ protected:
     ScriptedFontDialogs fontDialogs;
     QString programPath = QStringLiteral("/opt/my apps/ambrel");
     QString dataFolder = QStringLiteral(AMBREL_DATA_DIR);
-    std::unique_ptr<fw::Framework> cairo;
+    std::unique_ptr<fw::Framework> framework;
     std::unique_ptr<ambrel::Program> program;
 
     // The preferences window the program loaded; fails the test and gives nullptr when there

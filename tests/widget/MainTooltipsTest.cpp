@@ -49,8 +49,8 @@ TEST_F(MainTooltips, TooltipsTakeThePreferencesFont)
         SCOPED_TRACE(c.stored.constData());
         writeSettings(c.stored);
         start();
-        EXPECT_EQ(cairo->ToolTipWidget().FontName(), c.font);
-        EXPECT_DOUBLE_EQ(cairo->ToolTipWidget().FontSize(), c.size);
+        EXPECT_EQ(framework->ToolTipWidget().FontName(), c.font);
+        EXPECT_DOUBLE_EQ(framework->ToolTipWidget().FontSize(), c.size);
         program.reset();
         processEvents();
     }

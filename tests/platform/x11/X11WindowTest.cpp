@@ -265,9 +265,9 @@ TEST_F(X11, FormOutlineFollowsTheCompositor)
     ASSERT_TRUE(disc.save(dir.filePath("disc.png")));
     testsupport::ManualTimerFactory timers;
     testsupport::FakeDisplayMetrics display;
-    fw::Framework cairo(timers, display);
-    ASSERT_TRUE(cairo.ImageList().AddImage(QStringLiteral("disc"), dir.filePath("disc.png")));
-    std::unique_ptr<fw::WidgetForm> form = cairo.createForm(QStringLiteral("disc"), 300, 300);
+    fw::Framework framework(timers, display);
+    ASSERT_TRUE(framework.ImageList().AddImage(QStringLiteral("disc"), dir.filePath("disc.png")));
+    std::unique_ptr<fw::WidgetForm> form = framework.createForm(QStringLiteral("disc"), 300, 300);
     fw::WidgetBase widget;
     widget.Paint = [](fw::DrawingContext& cc, double, double, double, double) {
         cc.RenderSurfaceContent(QStringLiteral("disc"), 0, 0, 100, 100, 1.0);
