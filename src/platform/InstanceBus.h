@@ -31,8 +31,8 @@ public:
     virtual Claim claim() = 0;
 
     // For a plain start that found a running copy: asks it to show its widget and waits for
-    // it to have done so. Returns false when it does not answer (no bus, no copy, or a copy
-    // that is stuck), and this copy then starts after all.
+    // it to have done so, however late it answers while it runs. Returns false when there is
+    // no bus or no copy, or that copy has gone, and this copy then starts after all.
     virtual bool show() = 0;
 };
 

@@ -2,10 +2,15 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QFile>
 #include <QObject>
 #include <QUuid>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -14,6 +19,10 @@ namespace {
 // A running copy that does not answer within this time is left to find the request at its
 // next timer tick; the asking copy must not hang on it.
 constexpr int askTimeoutMs = 2000;
+// A start that finds a running copy asks it again after each of these while it lives: a
+// copy that is stopped, swapping or starting on a loaded machine answers late, and a second
+// widget of its own would stand on top of the first one's face.
+constexpr int showRetryMs = 3000;
 
 // The object the running copy shows on the bus. Only the slots marked scriptable are offered,
 // and they take no arguments: a caller can make the program look at its own file, or show
@@ -54,8 +63,6 @@ struct DBusInstanceBus::Private {
 
     QDBusConnection connection()
     {
-        if (address.isEmpty())
-            return QDBusConnection::sessionBus();
         if (connectionName.isEmpty())
             connectionName
                 = QStringLiteral("ambrel-instance-bus-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -86,23 +93,48 @@ struct DBusInstanceBus::Private {
     }
 
     // Calls a method of the copy that holds the name and waits for its answer.
-    bool call(const char* method)
+    QDBusMessage call(const char* method, int timeoutMs)
     {
         QDBusConnection bus = connection();
         if (!bus.isConnected())
-            return false;
+            return {};
         QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
             QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName), QString::fromLatin1(method));
         // No copy is started for the call's sake: without a running copy there is nothing to do.
         message.setAutoStartService(false);
-        return bus.call(message, QDBus::Block, askTimeoutMs).type() == QDBusMessage::ReplyMessage;
+        return bus.call(message, QDBus::Block, timeoutMs);
+    }
+
+    // The unique name of the connection that owns the well-known name; empty when none does.
+    QString owner()
+    {
+        QDBusConnection bus = connection();
+        if (!bus.isConnected() || !bus.interface())
+            return {};
+        const QDBusReply<QString> reply = bus.interface()->serviceOwner(QString::fromLatin1(serviceName));
+        return reply.isValid() ? reply.value() : QString();
     }
 };
+
+QString sessionBusAddress()
+{
+    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!given.isEmpty())
+        return given;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return {};
+    const QString socket = runtime + QStringLiteral("/bus");
+    struct stat st { };
+    if (::stat(QFile::encodeName(socket).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+        return {};
+    return QStringLiteral("unix:path=") + socket;
+}
 
 DBusInstanceBus::DBusInstanceBus(const QString& busAddress)
     : d(std::make_unique<Private>())
 {
-    d->address = busAddress;
+    d->address = busAddress.isEmpty() ? sessionBusAddress() : busAddress;
 }
 
 DBusInstanceBus::~DBusInstanceBus()
@@ -129,7 +161,7 @@ bool DBusInstanceBus::listen(std::function<void()> onRequest, std::function<void
 
 bool DBusInstanceBus::ask()
 {
-    return d->call(methodName);
+    return d->call(methodName, askTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
 InstanceBus::Claim DBusInstanceBus::claim()
@@ -139,9 +171,32 @@ InstanceBus::Claim DBusInstanceBus::claim()
     return d->firstOnTheBus ? Claim::First : Claim::Running;
 }
 
+// The copy that owns the name is asked for as long as it lives; only when it has gone (this
+// copy then owns the name, queued behind it) or the bus is gone does this copy start.
 bool DBusInstanceBus::show()
 {
-    return d->call(showMethodName);
+    bool told = false;
+    for (;;) {
+        const QDBusMessage answer = d->call(showMethodName, showRetryMs);
+        if (answer.type() == QDBusMessage::ReplyMessage)
+            return true;
+        // Anything but a late answer (a copy that refuses the call, say) will not change by
+        // asking again.
+        const QString error = answer.errorName();
+        if (error != QDBusError::errorString(QDBusError::NoReply)
+            && error != QDBusError::errorString(QDBusError::Timeout))
+            return false;
+        const QString owner = d->owner();
+        if (owner.isEmpty() || owner == d->connection().baseService())
+            return false;
+        if (!told) {
+            std::fprintf(stderr,
+                "ambrel: the running copy has not answered for %d seconds; waiting for it to show its widget "
+                "(it is busy or stopped).\n",
+                showRetryMs / 1000);
+            told = true;
+        }
+    }
 }
 
 } // namespace platform
