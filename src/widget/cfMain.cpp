@@ -42,8 +42,8 @@ cfMain::~cfMain()
 void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QString& Caption)
 {
     m_ctx.trap(tail("InitAndShowAsFreeForm"), [&] {
-        fw::Framework& cairo = m_ctx.services.cairo;
-        tovinForm = cairo.createForm(Caption, 1200, 1200);
+        fw::Framework& framework = m_ctx.services.framework;
+        tovinForm = framework.createForm(Caption, 1200, 1200);
         tovinForm->MouseMove = [this](int b, int s, double x, double y) { tovinForm_MouseMove(b, s, x, y); };
         tovinForm->MouseUp = [this](int b, int s, double x, double y) { tovinForm_MouseUp(b, s, x, y); };
         tovinForm->DblClick = [this] { tovinForm_DblClick(); };
@@ -67,7 +67,7 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         setShowInTaskbar(m_ctx, *this);
         setWindowZordering(m_ctx, *this);
 
-        aboutForm = cairo.createForm(Caption, 350, 675);
+        aboutForm = framework.createForm(Caption, 350, 675);
         m_aboutWidget = std::make_unique<cwAbout>(m_ctx);
         aboutForm->Widgets().Add(m_aboutWidget->Widget(), QStringLiteral("about"), 0, 0, 470, 670);
     });
@@ -96,7 +96,9 @@ void cfMain::tovinForm_MouseUp(int, int, double, double)
             return;
         if (prefsVisible && prefsVisible())
             return;
-        storePosition();
+        // A release at the instant of the last move comes before the window manager has
+        // carried that move out.
+        tovinForm->WhenPlaced([this] { m_ctx.trap(tail("tovinForm_MouseUp"), [&] { storePosition(); }); });
     });
 }
 
@@ -124,9 +126,9 @@ void cfMain::tovinForm_DblClick()
     m_ctx.trap(tail("tovinForm_DblClick"), [&] {
         const SettingsRecord& s = m_ctx.g.settings;
         platform::Shell& shell = m_ctx.services.shell;
-        // What the shell makes of it is not examined: a command that cannot start fails
-        // without a message. The file of a Shift + double-click opens whether or not a
-        // command is set: the two are separate choices of the user.
+        // A command that cannot start shows no message box, only one line in the log. The
+        // file of a Shift + double-click opens whether or not a command is set: the two are
+        // separate choices of the user.
         if (m_ctx.g.gblShiftPressed) {
             m_ctx.g.gblShiftPressed = false;
             if (!s.openFile.trimmed().isEmpty())
@@ -136,8 +138,8 @@ void cfMain::tovinForm_DblClick()
         if (isBlank(s.dblClickCommand))
             return;
         const QStringList words = support::fCommandWords(s.dblClickCommand);
-        if (!words.isEmpty())
-            shell.run(words, m_ctx.services.programFolder);
+        if (words.isEmpty() || !shell.run(words, m_ctx.services.programFolder))
+            qWarning("ambrel: the double-click command could not be started: %s", qUtf8Printable(s.dblClickCommand));
     });
 }
 

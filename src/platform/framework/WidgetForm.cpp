@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -302,6 +303,31 @@ QPoint WidgetForm::PlaceOnScreen() const
         = m_window ? platform::x11::placeOnScreen(m_window->windowHandle()) : std::nullopt)
         return *place;
     return QPoint(qRound(Left()), qRound(Top()));
+}
+
+void WidgetForm::WhenPlaced(std::function<void()> then)
+{
+    constexpr int lookEveryMs = 5;
+    constexpr int looks = 500 / lookEveryMs;
+    m_whenPlaced = std::move(then);
+    m_placeLooks = 0;
+    if (!m_placeWait) {
+        m_placeWait = std::make_unique<QTimer>();
+        m_placeWait->setInterval(lookEveryMs);
+        QObject::connect(m_placeWait.get(), &QTimer::timeout, [this] {
+            if (PlaceOnScreen() != QPoint(qRound(Left()), qRound(Top())) && ++m_placeLooks < looks)
+                return;
+            m_placeWait->stop();
+            if (auto then = std::exchange(m_whenPlaced, {}))
+                then();
+        });
+    }
+    if (PlaceOnScreen() == QPoint(qRound(Left()), qRound(Top()))) {
+        m_placeWait->stop();
+        std::exchange(m_whenPlaced, {})();
+        return;
+    }
+    m_placeWait->start();
 }
 
 void WidgetForm::setLeft(double left)

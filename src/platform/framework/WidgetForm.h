@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 namespace platform::x11 {
@@ -49,6 +50,10 @@ public:
     // compositor may not have put it where Move() asked. Left() and Top() where the server
     // cannot tell.
     QPoint PlaceOnScreen() const;
+    // Runs then once the display server holds the window where Move() last asked (a window
+    // manager carries a move out a moment after it is asked), or after half a second where
+    // it never does; at once when it is there already. A later call replaces an earlier one.
+    void WhenPlaced(std::function<void()> then);
     void setLeft(double left);
     void setTop(double top);
     // The design size, whatever the native window's extent.
@@ -116,6 +121,10 @@ private:
     bool m_shaped = false;
     // The native window that has asked for no shadow.
     WId m_unshadowed = 0;
+    // Looks again for the place WhenPlaced waits for.
+    std::unique_ptr<QTimer> m_placeWait;
+    std::function<void()> m_whenPlaced;
+    int m_placeLooks = 0;
     bool m_showInTaskbar = true;
     int m_zOrder = 1;
 };
