@@ -23,8 +23,8 @@ cwAbout::cwAbout(Context& ctx)
         W.MouseDown = [this](int button, int shift, double x, double y) { W_MouseDown(button, shift, x, y); };
         W.Paint
             = [this](fw::DrawingContext& cc, double x, double y, double dx, double dy) { W_Paint(cc, x, y, dx, dy); };
-        m_tmrFadeIn = m_ctx.services.cairo.createTimer(20);
-        m_tmrFadeOut = m_ctx.services.cairo.createTimer(20);
+        m_tmrFadeIn = m_ctx.services.framework.createTimer(20);
+        m_tmrFadeOut = m_ctx.services.framework.createTimer(20);
         m_tmrFadeIn->onTick([this] { tmrFadeIn_Timer(); });
         m_tmrFadeOut->onTick([this] { tmrFadeOut_Timer(); });
     });
@@ -72,12 +72,12 @@ void cwAbout::tmrFadeIn_Timer()
         if (fw::WidgetForm* form = W.Form())
             form->Show();
         m_opacity += 0.05;
+        // The last step is drawn too: the panel ends wholly opaque, not at its last but one.
         if (m_opacity >= 1) {
             m_opacity = 1;
             m_tmrFadeIn->setEnabled(false);
-        } else {
-            W.Refresh();
         }
+        W.Refresh();
     });
 }
 

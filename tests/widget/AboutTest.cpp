@@ -50,6 +50,17 @@ TEST_F(About, FadesInOverTwentyTicksToExactlyOne)
     EXPECT_FALSE(fadeOut().enabled());
 }
 
+// What is on the screen once the fade-in ends is the panel at full opacity, not its last
+// step but one, through which a compositor would show the windows behind.
+TEST_F(About, TheLastStepOfTheFadeInIsDrawn)
+{
+    openAbout();
+    ASSERT_EQ(fireUntilStopped(fadeIn(), 100), 20);
+    const QImage drawn = aboutForm().renderedImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(qAlpha(drawn.pixel(175, 150)), 255);
+}
+
 TEST_F(About, ClickFadesOutOverTwentyTicksToExactlyZeroAndHides)
 {
     for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
