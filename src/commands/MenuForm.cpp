@@ -205,8 +205,11 @@ void MenuForm::openWithMessages(
                     kConfirmationTitle, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok });
             return;
         }
-        if (!m_ctx.services.shell.open(path, QString()))
-            boxes.show({ failed, {}, platform::MessageIcon::None, platform::MessageButtons::Ok });
+        const platform::MessageBoxRequest message { failed, {}, platform::MessageIcon::None,
+            platform::MessageButtons::Ok };
+        // The handler answers later; the widget goes on meanwhile.
+        if (!m_ctx.services.shell.openWatched(path, [&boxes, message] { boxes.show(message); }))
+            boxes.show(message);
     });
 }
 

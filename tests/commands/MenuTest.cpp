@@ -359,11 +359,17 @@ TEST_F(Menu, RevealFolderOpensTheProgramFolderAndReportsAFailure)
     EXPECT_EQ(shell.opened, QStringList { dataFolder });
     EXPECT_TRUE(boxes.shown.empty());
 
-    shell.result = false;
-    menu().mnuAppFolder->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Attempt to open folder failed.");
-    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::None);
+    // Refused at once, or by the desktop's handler later: one message either way.
+    for (const bool later : { false, true }) {
+        SCOPED_TRACE(later);
+        boxes.shown.clear();
+        shell.result = later;
+        shell.failLater = later;
+        menu().mnuAppFolder->trigger();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Attempt to open folder failed.");
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::None);
+    }
 }
 
 TEST_F(Menu, PreferencesEntryShowsThePreferencesWindow)
@@ -408,7 +414,7 @@ TEST_F(Menu, ReloadEntryReadsTheSettingsAgain)
     processEvents();
     EXPECT_DOUBLE_EQ(face().Zoom(), 0.4);
     EXPECT_TRUE(form().IsVisible());
-    EXPECT_FALSE(cairo->endRequested());
+    EXPECT_FALSE(framework->endRequested());
 }
 
 TEST_F(Menu, CloseStoresThePositionAndEndsTheProgram)
@@ -420,8 +426,8 @@ TEST_F(Menu, CloseStoresThePositionAndEndsTheProgram)
     // Stored with the blank that positions of 0 and above carry.
     EXPECT_TRUE(settingsBytes().contains("maximiseFormX= 500\n")) << settingsBytes().constData();
     EXPECT_TRUE(settingsBytes().contains("maximiseFormY= 250\n")) << settingsBytes().constData();
-    EXPECT_TRUE(cairo->endRequested());
-    EXPECT_EQ(cairo->FormCount(), 0);
+    EXPECT_TRUE(framework->endRequested());
+    EXPECT_EQ(framework->FormCount(), 0);
 }
 
 TEST_F(Menu, MenuKeyAndShiftF10OnTheWidgetOpenTheMenuOverTheFaceWithItsFirstEntryChosen)

@@ -59,6 +59,14 @@ bool RecordingShell::open(const QString& target, const QString& workingFolder)
     return result;
 }
 
+bool RecordingShell::openWatched(const QString& target, std::function<void()> failed)
+{
+    opened.append(target);
+    if (result && failLater && failed)
+        failed();
+    return result;
+}
+
 bool RecordingShell::run(const QStringList& words, const QString& workingFolder)
 {
     ran.append(words);

@@ -76,6 +76,9 @@ class RecordingShell final : public platform::Shell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
     bool run(const QStringList& words, const QString& workingFolder) override;
+    // Records the target; the watched request fails at once when failLater is set.
+    bool openWatched(const QString& target, std::function<void()> failed) override;
+    bool failLater = false;
     QStringList opened;
     QList<QStringList> ran; // the words of each command started
     QString lastWorkingFolder;
