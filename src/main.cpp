@@ -37,6 +37,8 @@ int main(int argc, char** argv)
     // Qt has read it; the commands a double-click starts get the session's own choice.
     ambrel::restoreSessionWindowing(windowing);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
+    // The desktop entry's id, by which a desktop finds the program's name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::DBusInstanceBus::serviceName));
     // No display name: Qt would append it to every window's title ("Ambrel Preferences —
     // Ambrel"); message boxes without a title of their own take the application's name.
     QApplication::setApplicationVersion(

@@ -7,6 +7,7 @@
 #include "placement/ScreenPlacement.h"
 #include "platform/InstanceBus.h"
 #include "platform/framework/Framework.h"
+#include "platform/linux/ProgramIcon.h"
 #include "prefs/tovinPrefs.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsText.h"
@@ -55,7 +56,7 @@ void Program::main_routine()
         if (m_windows.widgetHost)
             mainScreen(m_ctx, *m_windows.widgetHost);
         handleUnhideMode(argument);
-        if (m_ctx.services.cairo.endRequested())
+        if (m_ctx.services.framework.endRequested())
             return;
         if (m_ctx.g.settings.firstTimeRun == QLatin1String("true"))
             m_lifecycle.makeProgramPreferencesAvailable();
@@ -64,10 +65,10 @@ void Program::main_routine()
         // The session bus and the preferences window (loaded hidden) wait until the widget
         // is on the screen, so the widget appears as fast as it would without them. Until
         // then a second copy's question is found by the settings timer's tick.
-        m_ctx.services.cairo.afterNextFrame([this, alive = std::weak_ptr<int>(m_alive)] {
+        m_ctx.services.framework.afterNextFrame([this, alive = std::weak_ptr<int>(m_alive)] {
             if (alive.expired())
                 return; // the program itself went first
-            if (!m_windows.widgetHost || m_ctx.services.cairo.endRequested())
+            if (!m_windows.widgetHost || m_ctx.services.framework.endRequested())
                 return;
             // A second copy's question runs the settings timer's tick now, and only while
             // that timer runs, as its own ticks do.
@@ -78,6 +79,8 @@ void Program::main_routine()
                             settingsTimer_Timer();
                     },
                     [this] { showWidget(); });
+            // Every window's icon, the widget's among them, costs the start nothing this way.
+            platform::setProgramIcon();
             m_lifecycle.loadPrefsWindow();
         });
     });
@@ -96,7 +99,7 @@ void Program::initialiseGlobalVars()
 void Program::addImagesToImageList()
 {
     m_ctx.trap(tail("addImagesToImageList"), [&] {
-        fw::ImageList& images = m_ctx.services.cairo.ImageList();
+        fw::ImageList& images = m_ctx.services.framework.ImageList();
         // A missing picture is reported, but the others are still added: without the about
         // picture the face must still be drawn.
         QString missing;
@@ -129,7 +132,7 @@ void Program::createWindows()
         if (m_windows.menuForm)
             m_windows.menuForm->popupAt(at);
     };
-    m_windows.frmTimer = std::make_unique<FrmTimer>(m_ctx.services.cairo);
+    m_windows.frmTimer = std::make_unique<FrmTimer>(m_ctx.services.framework);
     FrmTimer& timers = *m_windows.frmTimer;
     timers.settingsTimer->onTick([this] { settingsTimer_Timer(); });
     timers.rotationTimer->onTick([this] {
@@ -148,7 +151,7 @@ void Program::createFormOnCurrentDisplay()
 {
     const QString procedure = tail("createFormOnCurrentDisplay");
     QPoint topLeft;
-    m_ctx.trap(procedure, [&] { topLeft = m_ctx.services.cairo.displayTopLeft(1); });
+    m_ctx.trap(procedure, [&] { topLeft = m_ctx.services.framework.displayTopLeft(1); });
     m_ctx.trap(procedure, [&] { createWindows(); });
     m_ctx.trap(procedure, [&] {
         if (m_windows.widgetHost)

@@ -1,5 +1,7 @@
 #include "platform/linux/QtMessageBoxes.h"
 
+#include "platform/linux/ProgramIcon.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -19,6 +21,8 @@ MessageAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
     if (m_ending)
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     QMessageBox box;
+    // A box may come before any other window has given the program its icon.
+    box.setWindowIcon(programIcon());
     box.setText(request.text);
     box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);
     switch (request.icon) {
