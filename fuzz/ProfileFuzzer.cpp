@@ -194,27 +194,16 @@ QString utf8(QByteArrayView bytes)
     return decoder(bytes);
 }
 
-QString trimmedBlanks(QString text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 bool sameName(const QByteArray& inFile, const QString& name)
 {
-    return trimmedBlanks(utf8(inFile)).compare(trimmedBlanks(name), Qt::CaseInsensitive) == 0;
+    return platform::trimBlanks(utf8(inFile)).compare(platform::trimBlanks(name), Qt::CaseInsensitive) == 0;
 }
 
 // The name of a key line ("name=value"), or nullopt for any other line.
 std::optional<QByteArray> keyName(const QByteArray& content)
 {
     const qsizetype equals = content.indexOf('=');
-    if (equals < 0 || trimmedBlanks(utf8(content)).startsWith(u'['))
+    if (equals < 0 || platform::trimBlanks(utf8(content)).startsWith(u'['))
         return std::nullopt;
     return content.left(equals);
 }
@@ -230,17 +219,17 @@ std::vector<Pair> pairsOf(const Text& text, std::vector<QString>* sections)
     std::vector<Pair> pairs;
     std::optional<QString> section;
     for (const Line& line : linesOf(text.body)) {
-        const QString trimmed = trimmedBlanks(utf8(content(text.body, line)));
+        const QString trimmed = platform::trimBlanks(utf8(content(text.body, line)));
         if (trimmed.startsWith(u'[')) {
             QString name = trimmed.sliced(1);
             const qsizetype close = name.indexOf(u']');
             if (close >= 0)
                 name.truncate(close);
-            section = trimmedBlanks(name);
+            section = platform::trimBlanks(name);
             if (sections->size() < 16)
                 sections->push_back(*section);
         } else if (const auto name = keyName(content(text.body, line)); name && section && pairs.size() < 32) {
-            pairs.push_back({ *section, trimmedBlanks(utf8(*name)) });
+            pairs.push_back({ *section, platform::trimBlanks(utf8(*name)) });
         }
     }
     return pairs;
@@ -251,13 +240,13 @@ std::vector<Pair> pairsOf(const Text& text, std::vector<QString>* sections)
 
 bool storableSection(const QString& section)
 {
-    const QString name = trimmedBlanks(section);
+    const QString name = platform::trimBlanks(section);
     return !name.isEmpty() && !name.contains(u']') && !name.contains(u'\n') && !name.contains(u'\r');
 }
 
 bool storableKey(const QString& key)
 {
-    const QString name = trimmedBlanks(key);
+    const QString name = platform::trimBlanks(key);
     return !name.isEmpty() && !name.startsWith(u'[') && !name.contains(u'=') && !name.contains(u'\n')
         && !name.contains(u'\r');
 }
@@ -266,7 +255,7 @@ QString asRead(QString value)
 {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
-    value = trimmedBlanks(value);
+    value = platform::trimBlanks(value);
     const qsizetype max = PrivateProfile::MaxValueLength;
     if (value.size() > max)
         value.truncate(value[max - 1].isHighSurrogate() ? max - 1 : max);
@@ -385,15 +374,17 @@ void checkWriteOfValue(const Text& before, const Text& after, const QString& sec
             fail("the key's line lost its own line end");
     } else if (gone == 0 && added == 1) {
         const Line& now = la[same];
-        if (!content(after.body, now).startsWith(trimmedBlanks(key).toUtf8() + '=') || !writtenEnding(after.body, now))
+        if (!content(after.body, now).startsWith(platform::trimBlanks(key).toUtf8() + '=')
+            || !writtenEnding(after.body, now))
             fail("the inserted line is not the key's line");
     } else if (gone == 0 && added == 2 && sameAtEnd == 0) {
         const Line& header = la[same];
         const Line& now = la[same + 1];
-        if (content(after.body, header) != '[' + trimmedBlanks(section).toUtf8() + ']'
+        if (content(after.body, header) != '[' + platform::trimBlanks(section).toUtf8() + ']'
             || !writtenEnding(after.body, header))
             fail("the appended line is not the section's header");
-        if (!content(after.body, now).startsWith(trimmedBlanks(key).toUtf8() + '=') || !writtenEnding(after.body, now))
+        if (!content(after.body, now).startsWith(platform::trimBlanks(key).toUtf8() + '=')
+            || !writtenEnding(after.body, now))
             fail("the appended line is not the key's line");
     } else {
         fail("lines other than the key's changed");
@@ -589,8 +580,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (size_t i = 0; i < pairs.size(); ++i) {
         const Pair& pair = pairs[i];
-        const bool theKey = trimmedBlanks(pair.section).compare(trimmedBlanks(section), Qt::CaseInsensitive) == 0
-            && trimmedBlanks(pair.key).compare(trimmedBlanks(key), Qt::CaseInsensitive) == 0;
+        const bool theKey
+            = platform::trimBlanks(pair.section).compare(platform::trimBlanks(section), Qt::CaseInsensitive) == 0
+            && platform::trimBlanks(pair.key).compare(platform::trimBlanks(key), Qt::CaseInsensitive) == 0;
         if (!theKey && PrivateProfile::read(pair.section, pair.key, g_file) != readBefore[i])
             broken("another key reads differently after the write", rawBefore, rawAfter);
     }

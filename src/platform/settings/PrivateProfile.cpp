@@ -20,6 +20,17 @@
 
 namespace platform {
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 namespace {
 
 // How long a write waits for the lock held by another copy before it gives up; no healthy
@@ -44,16 +55,7 @@ QByteArrayView trimBlanks(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(begin, end - begin);
-}
+using platform::trimBlanks;
 
 // QString::fromUtf8 drops a U+FEFF at the start, taking it for a byte-order mark. At the
 // start of a name, a value or the text behind a real mark it is a character like any other.

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The text without the blanks (spaces and tabs) at either end, as names and values of the
+// settings file are read.
+QString trimBlanks(const QString& text);
+
 // Reads and writes single keys of an INI-style settings file, shared safely between
 // several running copies of the program.
 //
