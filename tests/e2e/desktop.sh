@@ -179,6 +179,62 @@ window-manager)
     wait_for 5 '[ "$(key maximiseFormX)" = " 300" ] && [ "$(key maximiseFormY)" = " 200" ]' ||
         fail "position not stored after the drag"
     ;;
+drag-no-gap)
+    # Under a window manager, a release at the very instant of the last move stores the place
+    # the move reached, not the one before it.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    x=200 y=150
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        dx=$(((i % 2) * 2 - 1))
+        step=$((dx * (20 + i)))
+        xdotool mousemove $((x + 75)) $((y + 78)) sleep 0.3 mousedown 1 \
+            mousemove $((x + 75 + step)) $((y + 78 + step)) mouseup 1
+        x=$((x + step)) y=$((y + step))
+        wait_for 5 '[ "$(window_position "$win")" = "$x $y" ]' || fail "drag $i: the window is at $(window_position "$win")"
+        wait_for 5 '[ "$(key maximiseFormX)" = " $x" ] && [ "$(key maximiseFormY)" = " $y" ]' ||
+            fail "drag $i: stored ($(key maximiseFormX), $(key maximiseFormY)), the window is at ($x, $y)"
+    done
+    ;;
+no-bus)
+    # Without a session bus the program starts none: libdbus's X11 autolaunch would leave a
+    # dbus-daemon running and name it on the root window.
+    unset DBUS_SESSION_BUS_ADDRESS
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_widget
+    sleep 2
+    "$program" >"$work/second.log" 2>&1 &
+    second=$!
+    wait_for 5 '[ "$(xdotool search --onlyvisible --name "^tovin Widget$" | wc -l)" = 2 ]' ||
+        fail "without a bus the second start made no widget of its own"
+    kill -TERM "$second" "$pid"
+    wait "$second" "$pid" || true
+    bus=$(xprop -root _DBUS_SESSION_BUS_ADDRESS 2>/dev/null || true)
+    case "$bus" in *"="*) fail "a session bus was started for the program: $bus" ;; esac
+    ;;
+single-instance-late)
+    # Run under dbus-run-session: a first copy that answers late (stopped here for 4 s, as
+    # on a swapping machine) still keeps the session to one widget; the second start waits.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
+    start_widget
+    wait_for 5 owned || fail "the widget did not take its name on the session bus"
+    kill -STOP "$pid"
+    "$program" >"$work/second.log" 2>&1 &
+    second=$!
+    sleep 4
+    kill -0 "$second" 2>/dev/null || fail "the second start ended while the first was stopped: $(cat "$work/second.log")"
+    kill -CONT "$pid"
+    wait_for 8 '! kill -0 $second 2>/dev/null' || fail "the second start did not end once the first answered"
+    status=0
+    wait "$second" || status=$?
+    [ "$status" = 0 ] || fail "the second start ended with $status: $(cat "$work/second.log")"
+    grep -q "has not answered" "$work/second.log" || fail "no word of the wait: $(cat "$work/second.log")"
+    sleep 1
+    [ "$(xdotool search --onlyvisible --name "^tovin Widget$" | wc -l)" = 1 ] || fail "more than one widget window"
+    kill -0 "$pid" || fail "the running widget ended"
+    ;;
 tooltip)
     # Hovering the face shows its tooltip even while another window is the active one.
     openbox >/dev/null 2>&1 &
