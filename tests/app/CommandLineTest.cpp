@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "support/QtPrinters.h"
+#include "fixtures/QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
+#include "fixtures/DataFolderCopy.h"
+#include "fixtures/ProgramFixture.h"
 #include "state/SettingsStore.h"
-#include "support/DataFolderCopy.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/EarlyStart.h"
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
+#include "fixtures/ProgramFixture.h"
 #include "platform/settings/PrivateProfile.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "commands/MenuForm.h"
 #include "commands/Windows.h"
+#include "fixtures/ProgramFixture.h"
 #include "platform/settings/PrivateProfile.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>

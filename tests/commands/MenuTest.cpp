@@ -1,7 +1,7 @@
 #include "commands/MenuForm.h"
+#include "fixtures/DataFolderCopy.h"
+#include "fixtures/ProgramFixture.h"
 #include "platform/settings/PrivateProfile.h"
-#include "support/DataFolderCopy.h"
-#include "support/ProgramFixture.h"
 #include "support/WebAddresses.h"
 #include "widget/cwTovin.h"
 

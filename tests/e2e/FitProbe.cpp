@@ -8,7 +8,7 @@
 // The report is written whole under its name (through a temporary file), so a reader never
 // sees half of it. With AMBREL_FIT_GRABS set, each tab is also saved as the window draws it,
 // to <AMBREL_FIT_GRABS>-<tab's button>.png, for a person to look at.
-#include "support/TextFit.h"
+#include "fixtures/TextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -11,8 +11,8 @@ if [ -z "${E2E_INSIDE_X:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$@"
 fi
 
-# shellcheck source=../support/scratch.sh
-source "$(dirname "$0")/../support/scratch.sh"
+# shellcheck source=../fixtures/scratch.sh
+source "$(dirname "$0")/../fixtures/scratch.sh"
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/Ambrel/settings.ini
 mkdir -p "$XDG_CONFIG_HOME/Ambrel"

@@ -38,8 +38,8 @@ if [ ${#cells[@]} -eq 0 ]; then
     cells+=(none-light-design-xft1.5 picom-dark-serif12-xft1.5)
 fi
 
-# shellcheck source=../support/scratch.sh
-source "$(dirname "$0")/../support/scratch.sh"
+# shellcheck source=../fixtures/scratch.sh
+source "$(dirname "$0")/../fixtures/scratch.sh"
 mkdir -p "$shots/tabs"
 
 root_colour='#3a6ea5'

@@ -17,8 +17,8 @@ if [ -z "${INSTALL_INSIDE_X:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96 -noreset" "$0" "$@"
 fi
 
-# shellcheck source=../support/scratch.sh
-source "$(dirname "$0")/../support/scratch.sh"
+# shellcheck source=../fixtures/scratch.sh
+source "$(dirname "$0")/../fixtures/scratch.sh"
 # The program must not meet the session bus of whoever runs the tests.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 

@@ -1,7 +1,7 @@
 #include "placement/Hiding.h"
 
 #include "commands/MenuForm.h"
-#include "support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>

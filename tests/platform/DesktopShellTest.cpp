@@ -2,7 +2,7 @@
 // xdg-open on PATH answers as told, so no real handler is ever started.
 #include "platform/linux/DesktopShell.h"
 
-#include "support/QtPrinters.h"
+#include "fixtures/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,8 +20,8 @@ protected:
         ASSERT_TRUE(bin.isValid());
         QFile script(bin.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit " + QByteArray::number(GetParam())
-            + "\n");
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit "
+            + QByteArray::number(GetParam()) + "\n");
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         path = qgetenv("PATH");

@@ -1,8 +1,8 @@
 #include "platform/GuardedFile.h"
 
-#include "support/NamedPipe.h"
-#include "support/QtPrinters.h"
-#include "support/TempSettingsFolder.h"
+#include "fixtures/NamedPipe.h"
+#include "fixtures/QtPrinters.h"
+#include "fixtures/TempSettingsFolder.h"
 
 #include <QDir>
 #include <QFile>

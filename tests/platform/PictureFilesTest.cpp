@@ -1,7 +1,7 @@
+#include "fixtures/NamedPipe.h"
+#include "fixtures/QtPrinters.h"
 #include "platform/framework/ImageList.h"
 #include "platform/framework/PlainPng.h"
-#include "support/NamedPipe.h"
-#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QImage>

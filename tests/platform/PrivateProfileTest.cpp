@@ -1,7 +1,7 @@
 #include "platform/settings/PrivateProfile.h"
 
 #include "Churn.h"
-#include "support/TempSettingsFolder.h"
+#include "fixtures/TempSettingsFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

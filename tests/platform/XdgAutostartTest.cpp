@@ -1,7 +1,7 @@
 #include "platform/linux/XdgAutostart.h"
 
-#include "support/Fakes.h"
-#include "support/QtPrinters.h"
+#include "fixtures/Fakes.h"
+#include "fixtures/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The preferences window as a screen reader and a keyboard-only user meet it.
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 #include "support/WebAddresses.h"
 #include "widget/cwTovin.h"
 

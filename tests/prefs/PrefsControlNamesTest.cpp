@@ -1,8 +1,8 @@
 // Every control of the preferences window is found by its program name: tests and assistive
 // tools rely on the object names, so a control built without one fails here.
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

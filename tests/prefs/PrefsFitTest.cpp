@@ -1,7 +1,7 @@
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
+#include "fixtures/TextFit.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
-#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>

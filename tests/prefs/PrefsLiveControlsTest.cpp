@@ -1,6 +1,6 @@
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QCheckBox>

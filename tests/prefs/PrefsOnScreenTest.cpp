@@ -1,7 +1,7 @@
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/OnScreen.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "prefs/PrefsPlacement.h"
 
-#include "support/Fakes.h"
+#include "fixtures/Fakes.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "commands/Windows.h"
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

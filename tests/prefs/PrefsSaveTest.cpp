@@ -1,8 +1,8 @@
 #include "commands/MenuForm.h"
+#include "fixtures/Controls.h"
+#include "fixtures/DataFolderCopy.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/DataFolderCopy.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QAction>

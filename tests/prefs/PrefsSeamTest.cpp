@@ -2,10 +2,10 @@
 // no widget window, menu or timer window exists.
 #include "commands/Lifecycle.h"
 #include "commands/Windows.h"
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
 #include "state/Context.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
+#include "fixtures/Controls.h"
+#include "fixtures/DataFolderCopy.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/DataFolderCopy.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>

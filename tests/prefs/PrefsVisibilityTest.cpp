@@ -1,7 +1,7 @@
 #include "commands/MenuForm.h"
+#include "fixtures/Controls.h"
+#include "fixtures/ProgramFixture.h"
 #include "prefs/tovinPrefs.h"
-#include "support/Controls.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QLineEdit>

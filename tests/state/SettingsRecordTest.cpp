@@ -1,6 +1,6 @@
+#include "fixtures/ProgramFixture.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsText.h"
-#include "support/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
+#include "fixtures/QtPrinters.h"
 #include "support/CommandLine.h"
-
-#include "support/QtPrinters.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -65,8 +64,8 @@ TEST(CommandWords, SplitAsAShellSplitsWords)
 TEST(CommandWords, MarkersAreReplacedInsideTheWordsAfterSplitting)
 {
     qputenv("USERPROFILE", "/home/my name");
-    EXPECT_EQ(support::fCommandWords(QStringLiteral("ls '%userprofile%/a b'")),
-        (QStringList { "ls", "/home/my name/a b" }));
+    EXPECT_EQ(
+        support::fCommandWords(QStringLiteral("ls '%userprofile%/a b'")), (QStringList { "ls", "/home/my name/a b" }));
     EXPECT_EQ(support::fCommandWords(QStringLiteral("ls %userprofile%")), (QStringList { "ls", "/home/my name" }));
     EXPECT_EQ(support::fCommandWords(QStringLiteral("touch 'unclosed")), QStringList {});
     qunsetenv("USERPROFILE");

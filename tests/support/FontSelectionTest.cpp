@@ -1,6 +1,6 @@
 #include "support/FontSelection.h"
 
-#include "support/Fakes.h"
+#include "fixtures/Fakes.h"
 
 #include <gtest/gtest.h>
 

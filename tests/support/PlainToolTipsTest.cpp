@@ -1,6 +1,6 @@
 #include "support/PlainToolTips.h"
 
-#include "support/QtPrinters.h"
+#include "fixtures/QtPrinters.h"
 
 #include <QApplication>
 #include <QHelpEvent>

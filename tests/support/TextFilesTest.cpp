@@ -1,9 +1,9 @@
 #include "support/TextFiles.h"
 
+#include "fixtures/Fakes.h"
+#include "fixtures/NamedPipe.h"
+#include "fixtures/QtPrinters.h"
 #include "platform/FileDialogs.h"
-#include "support/Fakes.h"
-#include "support/NamedPipe.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

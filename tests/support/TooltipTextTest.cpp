@@ -1,6 +1,6 @@
 #include "support/TooltipText.h"
 
-#include "support/QtPrinters.h"
+#include "fixtures/QtPrinters.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

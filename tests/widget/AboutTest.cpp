@@ -1,5 +1,5 @@
 #include "commands/MenuForm.h"
-#include "support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 #include "widget/cwAbout.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "widget/HelpSplash.h"
 
 #include "commands/MenuForm.h"
-#include "support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 
 #include <QAction>
 #include <QLabel>

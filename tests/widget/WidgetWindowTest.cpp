@@ -1,4 +1,4 @@
-#include "support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 #include "widget/cwTovin.h"
 
 #include <QDir>

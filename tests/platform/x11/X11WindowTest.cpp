@@ -3,11 +3,11 @@
 // compositing manager's parts.
 #include "platform/linux/X11Window.h"
 
+#include "fixtures/Fakes.h"
 #include "platform/BalloonTip.h"
 #include "platform/framework/DrawingContext.h"
 #include "platform/framework/Framework.h"
 #include "platform/framework/WidgetForm.h"
-#include "support/Fakes.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
