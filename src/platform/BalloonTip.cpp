@@ -4,6 +4,7 @@
 #include "platform/linux/X11Window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
@@ -44,6 +45,8 @@ BalloonTip::BalloonTip(QWidget* control, Look look, int delayMs, int shownMs, Ti
     });
     if (m_control)
         m_control->installEventFilter(this);
+    // Every control's tooltip is seen coming, so the two never cover each other.
+    QCoreApplication::instance()->installEventFilter(this);
     resize(layoutSize());
 }
 
@@ -62,10 +65,21 @@ void BalloonTip::mouseMoved()
     m_delay->setEnabled(true);
 }
 
-bool BalloonTip::eventFilter(QObject*, QEvent* event)
+bool BalloonTip::eventFilter(QObject* watched, QEvent* event)
 {
+    // One tip at a time: a tooltip about to show for another control under the mouse wins
+    // over this balloon, shown or waiting.
+    if (event->type() == QEvent::ToolTip && watched != m_control && watched->isWidgetType()
+        && !static_cast<QWidget*>(watched)->toolTip().isEmpty()) {
+        m_delay->setEnabled(false);
+        if (isVisible()) {
+            m_shown->setEnabled(false);
+            hide();
+        }
+        return false;
+    }
     // Leaving the control, or pressing on it, cancels a tip that has not shown yet.
-    if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress)
+    if (watched == m_control && (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress))
         m_delay->setEnabled(false);
     return false;
 }
@@ -100,6 +114,8 @@ void BalloonTip::popUp()
     }
     move(at);
     shapeFor(x11::compositorRunning());
+    // The balloon for what the mouse rests on now takes the place of any tooltip shown.
+    QToolTip::hideText();
     show();
     raise();
     m_shown->setEnabled(false);

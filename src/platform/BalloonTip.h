@@ -15,7 +15,8 @@ class TimerFactory;
 
 // A balloon-shaped tip for one control: a title beside an information icon, the text under
 // it (line breaks kept), shown after a delay while the mouse rests on the control and taken
-// down after the time shown. It never takes the focus.
+// down after the time shown. It never takes the focus. One tip shows at a time: the balloon
+// takes down a tooltip as it shows, and gives way to another control's tooltip.
 class BalloonTip final : public QWidget {
 public:
     struct Look {

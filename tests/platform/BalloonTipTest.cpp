@@ -1,10 +1,13 @@
 #include "platform/BalloonTip.h"
 
-#include "support/Fakes.h"
+#include "fixtures/Fakes.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using testsupport::ManualTimerFactory;
@@ -88,6 +91,78 @@ TEST_F(BalloonTipDrawing, TheInformationIconIsDrawnAtTheScreensResolution)
     EXPECT_GT(blueCount, size * size / 3);
     EXPECT_GT(whiteCount, 40); // the "i"
     EXPECT_GT(oddEdges, 20);
+}
+
+} // namespace
+
+namespace {
+
+// A frame's balloon and a control's tooltip never cover each other: the tip for what is
+// under the mouse wins.
+class OneTipAtATime : public ::testing::Test {
+protected:
+    OneTipAtATime()
+    {
+        frame.resize(300, 200);
+        box = new QWidget(&frame);
+        box->setGeometry(20, 20, 100, 30);
+        box->setToolTip(QStringLiteral("What the box does"));
+        frame.show();
+    }
+    void popUp() { static_cast<testsupport::ManualTimer*>(tip.delayTimer())->fire(); }
+    void askTooltip(QWidget* w)
+    {
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &help);
+    }
+
+    ManualTimerFactory timers;
+    QWidget frame;
+    QWidget* box = nullptr;
+    platform::BalloonTip tip { &frame,
+        { QStringLiteral("Help on Configuration"), QStringLiteral("The frame."), true, false, {}, {} }, 600, 10000,
+        timers };
+};
+
+TEST_F(OneTipAtATime, AControlsTooltipTakesTheBalloonDown)
+{
+    tip.mouseMoved();
+    popUp();
+    ASSERT_TRUE(tip.isVisible());
+    askTooltip(box);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_FALSE(tip.shownTimer()->enabled());
+}
+
+TEST_F(OneTipAtATime, AControlsTooltipCancelsABalloonStillWaiting)
+{
+    tip.mouseMoved();
+    ASSERT_TRUE(tip.delayTimer()->enabled());
+    askTooltip(box);
+    EXPECT_FALSE(tip.delayTimer()->enabled());
+}
+
+TEST_F(OneTipAtATime, AControlWithoutATooltipLeavesTheBalloon)
+{
+    box->setToolTip(QString());
+    tip.mouseMoved();
+    popUp();
+    askTooltip(box);
+    EXPECT_TRUE(tip.isVisible());
+}
+
+TEST_F(OneTipAtATime, TheBalloonTakesDownATooltipAsItShows)
+{
+    QToolTip::showText(box->mapToGlobal(QPoint(5, 5)), QStringLiteral("What the box does"), box);
+    ASSERT_TRUE(QToolTip::isVisible());
+    tip.mouseMoved();
+    popUp();
+    EXPECT_TRUE(tip.isVisible());
+    // Qt takes a tooltip down a moment after it is told to.
+    const QDeadlineTimer deadline(2000);
+    while (QToolTip::isVisible() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 } // namespace
