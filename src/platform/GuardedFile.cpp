@@ -113,7 +113,7 @@ std::optional<QString> notAFolderOnTheWay(const QString& path)
 
 QString sizeInWords(qint64 bytes)
 {
-    constexpr qint64 MiB = 1024 * 1024;
+    constexpr qint64 MiB = qint64(1024) * 1024;
     if (bytes >= MiB && bytes % MiB == 0)
         return QStringLiteral("%1 MiB").arg(bytes / MiB);
     return QStringLiteral("%1 bytes").arg(bytes);

@@ -19,7 +19,7 @@ public:
     {
         if (!m_handlers.contains(control))
             control->installEventFilter(this);
-        m_handlers[control].push_back({ type, std::move(handler) });
+        m_handlers[control].emplace_back(type, std::move(handler));
     }
 
 protected:

@@ -231,7 +231,8 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
     }
 }
 
-void PrefsTabStrip::connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu)
+void PrefsTabStrip::connect(
+    EventHooks& hooks, const std::function<void(Tab&)>& chosen, const std::function<void()>& popupMenu)
 {
     for (Tab& t : m_tabs) {
         connectSelector(hooks, t, chosen);

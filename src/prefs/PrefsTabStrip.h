@@ -47,7 +47,7 @@ public:
     // Marks the tab as the selected one, the strip's Tab stop.
     void select(Tab& tab);
     // Hands a chosen tab to chosen, and a right-click on a frame to popupMenu.
-    void connect(EventHooks& hooks, std::function<void(Tab&)> chosen, std::function<void()> popupMenu);
+    void connect(EventHooks& hooks, const std::function<void(Tab&)>& chosen, const std::function<void()>& popupMenu);
     // Sets the pictures' tooltips, or clears them when off.
     void setTooltips(bool on);
     // Fits the captions to their text in the font they have now: a caption too narrow for

@@ -15,7 +15,7 @@ namespace support {
 QString fGetDirectory(const QString& path);
 
 // The largest text file the program reads.
-inline constexpr qint64 MaxTextFileSize = 1024 * 1024;
+inline constexpr qint64 MaxTextFileSize = qint64(1024) * 1024;
 
 // Puts a text file's contents into the box, after its text when appending. A missing file,
 // one that cannot be read, one that is no regular file (a named pipe, a device) and one of

@@ -7,7 +7,7 @@ namespace fw {
 
 // The largest picture file the program reads, and the largest picture it decodes: 8192
 // pixels a side, which Qt's own allocation limit (256 MiB) just holds.
-inline constexpr qint64 MaxPictureFileSize = 32 * 1024 * 1024;
+inline constexpr qint64 MaxPictureFileSize = qint64(32) * 1024 * 1024;
 inline constexpr int MaxPictureSide = 8192;
 inline bool withinPictureLimits(const QSize& size)
 {

@@ -118,7 +118,7 @@ struct DBusInstanceBus::Private {
 
 QString sessionBusAddress()
 {
-    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!given.isEmpty())
         return given;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

@@ -17,7 +17,7 @@ class QtSounds final : public Sounds {
 public:
     // The largest sound file played; a larger one, or anything but a regular file, is
     // silence.
-    static constexpr qint64 MaxSoundFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxSoundFileSize = qint64(16) * 1024 * 1024;
     // Whether the bytes are a whole WAV file: a RIFF/WAVE header, a format chunk, and a data
     // chunk that the file holds to its end. Qt's sample loader keeps what it made for a file
     // that is not, so such a file is never handed to it.

@@ -232,7 +232,7 @@ QByteArray valueBytes(QString value)
 {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
-    const QByteArray text = value.toUtf8();
+    QByteArray text = value.toUtf8();
     const QByteArrayView core = trimBlanks(QByteArrayView(text));
     if (unquoted(core).size() != core.size())
         return '"' + core.toByteArray() + '"';

@@ -55,7 +55,7 @@ QString trimBlanks(const QString& text);
 class PrivateProfile {
 public:
     static constexpr int MaxValueLength = 499;
-    static constexpr qint64 MaxFileSize = 1024 * 1024;
+    static constexpr qint64 MaxFileSize = qint64(1024) * 1024;
 
     // What is wrong with the file, in one English sentence naming it, for a message to the
     // user ("The settings file … is not a regular file but a named pipe."); nullopt when the
