@@ -488,7 +488,8 @@ void WidgetForm::render(double devicePixelRatio)
     }
     m_canvas.setDevicePixelRatio(1.0);
     for (int y = m_painted.top(); y < m_painted.top() + m_painted.height(); ++y)
-        std::memset(m_canvas.scanLine(y) + static_cast<ptrdiff_t>(m_painted.left()) * 4, 0, static_cast<size_t>(m_painted.width()) * 4);
+        std::memset(m_canvas.scanLine(y) + static_cast<ptrdiff_t>(m_painted.left()) * 4, 0,
+            static_cast<size_t>(m_painted.width()) * 4);
     QRect painted;
     {
         QPainter painter(&m_canvas);
