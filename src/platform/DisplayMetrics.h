@@ -16,6 +16,9 @@ public:
     virtual double logicalDpiY() const = 0;
     // Every screen, the primary one first.
     virtual QList<QRect> screenGeometries() const = 0;
+    // The work area of every screen, in the same order: the screen less the panels and
+    // docks the desktop keeps on it. The whole screens where the desktop says nothing.
+    virtual QList<QRect> availableGeometries() const { return screenGeometries(); }
 };
 
 } // namespace platform

@@ -4,10 +4,10 @@
 
 namespace ambrel {
 
-QRect keptOnScreen(const QRect& window, const QList<QRect>& screens)
+QRect screenOf(const QRect& window, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
-        return window;
+        return {};
     QRect screen = screens.first();
     qint64 most = 0;
     for (const QRect& candidate : screens) {
@@ -18,6 +18,14 @@ QRect keptOnScreen(const QRect& window, const QList<QRect>& screens)
             screen = candidate;
         }
     }
+    return screen;
+}
+
+QRect keptOnScreen(const QRect& window, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return window;
+    const QRect screen = screenOf(window, screens);
     QRect placed = window;
     placed.moveLeft(std::max(screen.left(), std::min(window.left(), screen.right() + 1 - window.width())));
     placed.moveTop(std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - window.height())));

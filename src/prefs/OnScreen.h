@@ -11,4 +11,7 @@ namespace ambrel {
 // with the primary first; none at all leaves the window where it is.
 QRect keptOnScreen(const QRect& window, const QList<QRect>& screens);
 
+// The screen keptOnScreen keeps the window on; an empty rectangle when there is none.
+QRect screenOf(const QRect& window, const QList<QRect>& screens);
+
 } // namespace ambrel

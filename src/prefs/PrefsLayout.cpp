@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -90,16 +91,40 @@ int tovinPrefs::buttonRowWidth() const
 
 void tovinPrefs::fitFrameHeights()
 {
-    // A frame is as high as its design says, or as its controls need in the font they have.
-    for (Tab& t : tabs()) {
-        for (QLayout* layout : { t.frame->layout(), t.inner ? t.inner->layout() : nullptr })
-            if (layout)
-                layout->invalidate();
-        int needed = t.frame->minimumSizeHint().height();
-        if (t.frame->hasHeightForWidth())
-            needed = std::max(needed, t.frame->heightForWidth(t.frame->width()));
-        t.frame->resize(t.frame->width(), std::max(toPixelsY(t.fixedHeight), needed));
-    }
+    for (Tab& t : tabs())
+        t.frame->resize(t.frame->width(), naturalFrameHeight(t));
+}
+
+int tovinPrefs::naturalFrameHeight(Tab& t) const
+{
+    // As high as its design says, or as its controls need in the font they have.
+    for (QLayout* layout : { t.frame->layout(), t.inner ? t.inner->layout() : nullptr })
+        if (layout)
+            layout->invalidate();
+    int needed = t.frame->minimumSizeHint().height();
+    if (t.frame->hasHeightForWidth())
+        needed = std::max(needed, t.frame->heightForWidth(t.frame->width()));
+    return std::max(toPixelsY(t.fixedHeight), needed);
+}
+
+void tovinPrefs::fitFrameToRoom(Tab& t)
+{
+    // Under the frame: the gap, the button row and the margin below it (as placeButtonRow
+    // and fitHeightToTab lay them out), and the window manager's frame around it all.
+    t.frame->resize(t.frame->width(), naturalFrameHeight(t));
+    const int room = m_placement.roomHeight();
+    // Until the window manager has framed the window, its title bar is reckoned at the
+    // height the style gives one.
+    int borders = window()->frameGeometry().height() - window()->height();
+    if (borders <= 0)
+        borders = window()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window());
+    const int below = toPixelsY(150) + btnHelp->height() + toPixelsY(200);
+    const int excess = borders + t.frame->y() + t.frame->height() + below - room;
+    // A frame too high for the work area is made lower and its page scrolls (the About
+    // text scrolls on its own), so the strip and the button row stay on the screen.
+    constexpr int kLeast = 80;
+    if (room > 0 && excess > 0)
+        t.frame->resize(t.frame->width(), std::max(kLeast, t.frame->height() - excess));
 }
 
 void tovinPrefs::relayOut()
@@ -163,6 +188,8 @@ void tovinPrefs::showTab(Tab& t)
         m_strip.select(t);
         t.frame->show();
         t.button->setFrameShape(QFrame::Box);
+        if (!m_prefsResizingEnabled)
+            fitFrameToRoom(t);
         placeButtonRow(t.frame);
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->show();

@@ -62,9 +62,15 @@ void PrefsPlacement::keepOnScreen()
     if (!window)
         return;
     const QRect frame = window->frameGeometry();
-    const QRect placed = keptOnScreen(frame, m_in.display.screenGeometries());
+    const QRect placed = keptOnScreen(frame, m_in.display.availableGeometries());
     if (placed.topLeft() != frame.topLeft())
         moveInside(*window, window->geometry().topLeft() + (placed.topLeft() - frame.topLeft()));
+}
+
+int PrefsPlacement::roomHeight() const
+{
+    const QWidget* window = m_in.window();
+    return window ? screenOf(window->frameGeometry(), m_in.display.availableGeometries()).height() : 0;
 }
 
 void PrefsPlacement::show()

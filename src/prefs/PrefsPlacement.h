@@ -43,8 +43,12 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
 
-    // Brings the window wholly onto the screen that holds most of it.
+    // Brings the window wholly into the work area (the screen less the desktop's panels) of
+    // the screen that holds most of it.
     void keepOnScreen();
+    // The height, in pixels, of that work area: the most the window may take, its frame
+    // included; 0 without a window or a screen.
+    int roomHeight() const;
     // Shows the window, kept on the screen as soon as its frame is known.
     void show();
 

@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleRole.h"
 #include "prefs/EventHooks.h"
+#include "prefs/PageScroll.h"
 #include "state/Twips.h"
 
 #include <QButtonGroup>
@@ -225,9 +226,9 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
     if (t.key != QLatin1String("about")) {
         auto* layout = new QVBoxLayout(t.frame);
         layout->setContentsMargins(8, 4, 8, 8);
-        t.inner = new QFrame(t.frame);
+        t.inner = new QFrame;
         t.inner->setMouseTracking(true);
-        layout->addWidget(t.inner);
+        layout->addWidget(new PageScroll(t.frame, t.inner));
     }
 }
 

@@ -187,6 +187,9 @@ private:
     int buttonRowWidth() const;
     // Makes every frame as high as its controls need, never lower than its design height.
     void fitFrameHeights();
+    int naturalFrameHeight(Tab& t) const;
+    // Makes the shown frame lower where the window would not fit the screen's work area.
+    void fitFrameToRoom(Tab& t);
     // Fits the window anew to the font its controls have now.
     void relayOut();
     // The corner resizing's height factor against the layout recorded when it was switched

@@ -3,6 +3,7 @@
 #include "prefs/OnScreen.h"
 #include "prefs/tovinPrefs.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -81,6 +82,57 @@ TEST_F(PrefsOnScreen, TallerTabKeepsTheButtonsOnTheScreen)
     const QPoint save = control<QPushButton>(prefs, "btnSave")
                             ->mapTo(prefs->window(), QPoint(0, control<QPushButton>(prefs, "btnSave")->height()));
     EXPECT_LE(prefs->window()->geometry().top() + save.y(), 1080);
+}
+
+// A work area lower than a tab's design height (a 1366 x 768 laptop at 125 %, less a panel;
+// a screen at twice the scale): every tab, with the strip, Save and Close, lies within it,
+// the page scrolling where it must, and a tab that fits keeps its design height.
+TEST_F(PrefsOnScreen, EveryTabFitsTheWorkArea)
+{
+    struct Case {
+        const char* name;
+        QRect screen;
+        QRect workArea;
+    };
+    const Case cases[] = {
+        { "1366 x 768 at 125 %, a panel at the top", QRect(0, 0, 1093, 614), QRect(0, 24, 1093, 590) },
+        { "1920 x 1080 at 200 %", QRect(0, 0, 960, 540), QRect(0, 0, 960, 540) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.screens = { c.screen };
+        display.available = { c.workArea };
+        writeSettings("firstTimeRun=false\nformXPos=3000\nformYPos=9000\n");
+        start();
+        tovinPrefs* prefs = showPrefs();
+        ASSERT_NE(prefs, nullptr);
+        for (const char* key :
+            { "general", "config", "fonts", "sounds", "position", "development", "window", "about" }) {
+            SCOPED_TRACE(key);
+            clickPrefsTab(key);
+            QWidget* window = prefs->window();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(c.workArea.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            for (const char* name : { "btnSave", "btnCancel", "btnHelp" }) {
+                auto* button = control<QPushButton>(prefs, name);
+                EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+                    << name;
+            }
+        }
+        program.reset();
+        processEvents();
+    }
+    // Where the screen has the room, the tab keeps its design height and nothing scrolls.
+    display.screens = { QRect(0, 0, 1920, 1080) };
+    display.available = {};
+    writeSettings("firstTimeRun=false\nlastSelectedTab=position\n");
+    start();
+    tovinPrefs* prefs = showPrefs();
+    ASSERT_NE(prefs, nullptr);
+    const auto& position = *prefs->tab(QStringLiteral("position"));
+    EXPECT_GE(position.frame->height(), prefs->window()->height() / 2);
+    EXPECT_EQ(position.inner->height(), position.inner->parentWidget()->height());
 }
 
 TEST_F(PrefsOnScreen, FixedWidthFromTheStartPutsTheWindowTheRightGapBesideTheWidget)

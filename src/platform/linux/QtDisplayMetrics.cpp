@@ -23,16 +23,32 @@ double QtDisplayMetrics::logicalDpiY() const
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
-QList<QRect> QtDisplayMetrics::screenGeometries() const
+namespace {
+
+// Every screen's rectangle as rect() gives it, the primary screen first.
+template <typename Rect>
+QList<QRect> primaryFirst(Rect rect)
 {
     QList<QRect> result;
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        result.append(primary->geometry());
+        result.append(rect(*primary));
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen != primary)
-            result.append(screen->geometry());
+            result.append(rect(*screen));
     return result;
+}
+
+} // namespace
+
+QList<QRect> QtDisplayMetrics::screenGeometries() const
+{
+    return primaryFirst([](const QScreen& screen) { return screen.geometry(); });
+}
+
+QList<QRect> QtDisplayMetrics::availableGeometries() const
+{
+    return primaryFirst([](const QScreen& screen) { return screen.availableGeometry(); });
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@ public:
     double logicalDpiX() const override;
     double logicalDpiY() const override;
     QList<QRect> screenGeometries() const override;
+    QList<QRect> availableGeometries() const override;
 };
 
 } // namespace platform
