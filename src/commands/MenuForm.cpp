@@ -11,6 +11,7 @@
 #include "state/Twips.h"
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
+#include "support/MenuMarks.h"
 #include "support/WebAddresses.h"
 #include "widget/HelpSplash.h"
 #include "widget/cwAbout.h"
@@ -87,6 +88,7 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
 
     for (QAction* checkable : { mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget })
         checkable->setCheckable(true);
+    support::outlineMenuMarks(*menu);
 }
 
 MenuForm::~MenuForm()

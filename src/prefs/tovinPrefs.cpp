@@ -16,6 +16,7 @@
 #include "state/Twips.h"
 #include "support/ErrorReport.h"
 #include "support/FileTests.h"
+#include "support/MenuMarks.h"
 #include "support/PlainToolTips.h"
 #include "support/ToolTips.h"
 
@@ -172,6 +173,7 @@ void tovinPrefs::buildButtonsAndMenu()
     named(mnuDark, "mnuDark");
     named(mnuAuto, "mnuAuto");
     named(mnuClosePreferences, "mnuClosePreferences");
+    support::outlineMenuMarks(*menu);
 }
 
 // ---------------------------------------------------------------------------------------
