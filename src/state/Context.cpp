@@ -1,8 +1,11 @@
 #include "state/Context.h"
 
+#include "platform/GuardedFile.h"
 #include "platform/Sounds.h"
 #include "platform/settings/PrivateProfile.h"
 #include "support/FileTests.h"
+
+#include <limits>
 
 namespace ambrel {
 
@@ -70,8 +73,14 @@ void Context::reportError(int number, const QString& description, const QString&
 void Context::playSound(const QString& fileName)
 {
     const QString path = programPath(QStringLiteral("resources/sounds/") + fileName);
-    if (g.settings.enableSounds == QLatin1String("1") && support::fFExists(path))
+    if (g.settings.enableSounds != QLatin1String("1"))
+        return;
+    if (support::fFExists(path))
         services.sounds.play(path);
+    else
+        qWarning("The sound %s %s.", qUtf8Printable(path),
+            qUtf8Printable(platform::checkGuarded(path, std::numeric_limits<qint64>::max())
+                               .value_or(QStringLiteral("cannot be read"))));
 }
 
 QString Context::programPath(const QString& relative) const

@@ -17,8 +17,13 @@ QString fGetDirectory(const QString& path)
 
 void LoadFileToTB(QPlainTextEdit& box, const QString& fileName, bool append)
 {
-    if (!fFExists(fileName))
+    if (!fFExists(fileName)) {
+        // Nothing to load, as for an empty box; the log says why.
+        const QString problem
+            = platform::checkGuarded(fileName, MaxTextFileSize).value_or(QStringLiteral("cannot be read"));
+        qWarning("The text file %s %s.", qUtf8Printable(fileName), qUtf8Printable(problem));
         return;
+    }
     const platform::GuardedRead read = platform::readGuarded(fileName, MaxTextFileSize);
     if (read.state != platform::GuardedRead::State::Read) {
         qWarning("The text file %s %s.", qUtf8Printable(fileName), qUtf8Printable(read.problem));

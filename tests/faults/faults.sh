@@ -699,7 +699,11 @@ act_no_sounds() {
     wait_for 50 '[ "$(key preventDragging)" = 1 ]' || fail "Lock Widget did not store preventDragging=1"
     kill -0 $pid 2>/dev/null || fail "the program ended (exit $(exit_status))"
 }
-check_no_sounds() { [ "$(key preventDragging)" = 1 ] || fail "the lock was lost"; }
+check_no_sounds() {
+    [ "$(key preventDragging)" = 1 ] || fail "the lock was lost"
+    # A sound that cannot be played is named in the log, whatever is wrong with it.
+    grep -q "The sound .*sounds/lock.wav " "$case_dir/log" || fail "no word of the sound in the log"
+}
 setup_no_help_page() { data_tree help/help.html; }
 act_no_help_page() {
     # Online Help and other options, then Open Help Page: one message that the page is missing.
@@ -721,6 +725,9 @@ open_preferences() {
 act_no_tab_pictures() { open_preferences; }
 setup_no_about_text() { data_tree resources/txt/about.txt; }
 act_no_about_text() { open_preferences; }
+check_no_about_text() {
+    grep -q "The text file .*resources/txt/about.txt does not exist" "$case_dir/log" || fail "no word of the about text"
+}
 
 # The data files' table: one of the program's own files spoiled. The face is drawn at
 # once, so a face picture that does not decode is said as a missing one is; the about
