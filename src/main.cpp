@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         return ambrel::requestUnhide(platform::XdgSpecialFolders().appData(), bus);
     }
 
-    const ambrel::Windowing windowing = ambrel::prepareWindowing();
+    const ambrel::Windowing windowing = ambrel::prepareWindowing(argc, argv);
     if (windowing == ambrel::Windowing::NoX11)
         return 1;
     // The face is decoded while Qt connects to the display.

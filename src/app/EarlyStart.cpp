@@ -1,5 +1,6 @@
 #include "app/EarlyStart.h"
 
+#include "app/Main.h"
 #include "app/Program.h"
 #include "platform/InstanceBus.h"
 #include "platform/settings/PrivateProfile.h"
@@ -81,7 +82,7 @@ void DisplayOpening::handle(QtMsgType type, const QMessageLogContext&, const QSt
     }
     // Qt aborts after a fatal message; the user gets one line and status 1 instead. The
     // face's decoding thread may still run, so no destructor is run on the way out.
-    const QString line = noDisplayMessage(qgetenv("DISPLAY"), qgetenv("QT_QPA_PLATFORM")) + QLatin1Char('\n');
+    const QString line = noDisplayMessage(qgetenv("DISPLAY"), askedQtPlatform()) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);

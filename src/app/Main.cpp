@@ -84,19 +84,43 @@ Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qt
 
 namespace {
 QByteArray chosenPlatform;
+// Where argv names Qt's platform, the index of the name; 0 where it does not.
+int platformArgument = 0;
+
+int findPlatformArgument(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return i + 1;
+    return 0;
 }
 
-Windowing prepareWindowing()
+char xcbName[] = "xcb";
+QByteArray asked;
+} // namespace
+
+QByteArray askedQtPlatform()
 {
-    chosenPlatform = qgetenv("QT_QPA_PLATFORM");
+    return asked;
+}
+
+Windowing prepareWindowing(int argc, char** argv)
+{
+    platformArgument = findPlatformArgument(argc, argv);
+    chosenPlatform = platformArgument ? QByteArray(argv[platformArgument]) : qgetenv("QT_QPA_PLATFORM");
     const Windowing windowing = chooseWindowing(qgetenv("WAYLAND_DISPLAY"), chosenPlatform, qgetenv("DISPLAY"));
-    if (windowing == Windowing::XWayland || windowing == Windowing::XcbInsteadOfWayland)
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (windowing == Windowing::XWayland || windowing == Windowing::XcbInsteadOfWayland) {
+        if (platformArgument)
+            argv[platformArgument] = xcbName;
+        else
+            qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    asked = platformArgument ? QByteArray(argv[platformArgument]) : qgetenv("QT_QPA_PLATFORM");
     if (windowing == Windowing::XcbInsteadOfWayland)
         std::fprintf(stderr,
-            "ambrel: QT_QPA_PLATFORM=%s asks for Wayland, where only the desktop may place a window; "
+            "ambrel: %s%s asks for Wayland, where only the desktop may place a window; "
             "this desktop widget places itself, so it runs on X11 (XWayland) instead.\n",
-            chosenPlatform.constData());
+            platformArgument ? "-platform " : "QT_QPA_PLATFORM=", chosenPlatform.constData());
     else if (windowing == Windowing::NoX11)
         std::fputs("ambrel: this desktop widget needs X11; on Wayland it runs through XWayland, which is not "
                    "available (DISPLAY is not set).\n",
@@ -106,6 +130,9 @@ Windowing prepareWindowing()
 
 void restoreSessionWindowing(Windowing windowing)
 {
+    // A choice made on the command line left the environment as it was.
+    if (platformArgument)
+        return;
     if (windowing == Windowing::XWayland)
         qunsetenv("QT_QPA_PLATFORM");
     else if (windowing == Windowing::XcbInsteadOfWayland)

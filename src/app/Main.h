@@ -20,9 +20,14 @@ std::optional<QString> commandLineAnswer(int argc, char** argv);
 enum class Windowing { AsChosen, XWayland, NoX11, XcbInsteadOfWayland };
 Windowing chooseWindowing(const QByteArray& waylandDisplay, const QByteArray& qtPlatform, const QByteArray& display);
 
-// Applies chooseWindowing() to this process's environment before QApplication exists and
-// returns the choice; for NoX11 it has said why on standard error, and the widget cannot run.
-Windowing prepareWindowing();
+// Applies chooseWindowing() to this process before QApplication exists and returns the
+// choice; for NoX11 it has said why on standard error, and the widget cannot run. Qt's own
+// "-platform NAME" on the command line is a choice as QT_QPA_PLATFORM is, and is turned to
+// xcb in argv as the variable is in the environment.
+Windowing prepareWindowing(int argc, char** argv);
+// The Qt platform the program asks Qt for after prepareWindowing(): the one on the command
+// line, else QT_QPA_PLATFORM; empty for Qt's default.
+QByteArray askedQtPlatform();
 
 // Once Qt has read it, gives QT_QPA_PLATFORM back the session's own value, so the commands
 // the widget starts get the session's choice.

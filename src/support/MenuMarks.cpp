@@ -29,7 +29,8 @@ public:
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) || !qobject_cast<const QMenu*>(widget))
+        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            || !qobject_cast<const QMenu*>(widget))
             return;
         // What the menu is drawn on, and the quietest shade of its text that still stands out.
         const QColor back = option->palette.color(QPalette::Base).lighter(108);

@@ -63,6 +63,10 @@ QT_QPA_PLATFORM=xcb||$nodisplay
 DISPLAY=:4321||ambrel: cannot show the widget: the display ":4321" cannot be opened.
 QT_QPA_PLATFORM=nowhere||ambrel: cannot show the widget: the Qt platform "nowhere" could not be started.
 WAYLAND_DISPLAY=wayland-0||$wayland
+|-platform xcb|$nodisplay
+WAYLAND_DISPLAY=wayland-0|-platform wayland|$wayland
+WAYLAND_DISPLAY=wayland-0|--platform wayland-egl|$wayland
+|-platform nowhere|ambrel: cannot show the widget: the Qt platform "nowhere" could not be started.
 CASES
 
 # "unhide" needs no display: it leaves its request in the settings file and ends with 0, on
