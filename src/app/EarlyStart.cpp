@@ -24,6 +24,7 @@ struct HeldMessage {
     QString message;
 };
 QList<HeldMessage>* heldMessages = nullptr;
+const platform::StandardErrorHold* heldStandardError = nullptr;
 
 } // namespace
 
@@ -58,12 +59,15 @@ QString noDisplayMessage(const QByteArray& display, const QByteArray& qtPlatform
 DisplayOpening::DisplayOpening()
 {
     heldMessages = new QList<HeldMessage>;
+    heldStandardError = &m_standardError;
     m_previous = qInstallMessageHandler(&DisplayOpening::handle);
 }
 
 DisplayOpening::~DisplayOpening()
 {
     qInstallMessageHandler(m_previous);
+    heldStandardError = nullptr;
+    m_standardError.release();
     const QMessageLogContext context;
     for (const HeldMessage& held : *heldMessages)
         if (m_previous)
@@ -83,8 +87,7 @@ void DisplayOpening::handle(QtMsgType type, const QMessageLogContext&, const QSt
     // Qt aborts after a fatal message; the user gets one line and status 1 instead. The
     // face's decoding thread may still run, so no destructor is run on the way out.
     const QString line = noDisplayMessage(qgetenv("DISPLAY"), askedQtPlatform()) + QLatin1Char('\n');
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    heldStandardError->writeInstead(line.toLocal8Bit());
     std::_Exit(1);
 }
 

@@ -3,6 +3,8 @@
 // What the program does before it makes any window: the "unhide" start, and opening the
 // display without Qt's abort.
 
+#include "platform/linux/StandardErrorHold.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,7 +29,8 @@ QString noDisplayMessage(const QByteArray& display, const QByteArray& qtPlatform
 
 // Held while QApplication connects to the display. When it cannot, the program prints
 // noDisplayMessage() and ends with status 1 instead of Qt's abort; Qt's own messages of that
-// moment are held back, and passed on once the display is open.
+// moment, and anything else written to the standard error then, are held back and passed on
+// once the display is open.
 class DisplayOpening {
 public:
     DisplayOpening();
@@ -38,6 +41,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+    // What the X libraries write to the standard error themselves (a server's refusal)
+    // is held back too.
+    platform::StandardErrorHold m_standardError;
     QtMessageHandler m_previous;
 };
 

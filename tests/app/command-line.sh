@@ -69,6 +69,21 @@ WAYLAND_DISPLAY=wayland-0|--platform wayland-egl|$wayland
 |-platform nowhere|ambrel: cannot show the widget: the Qt platform "nowhere" could not be started.
 CASES
 
+# A display that refuses the program (it holds no key to it): the same one line, and not the
+# X libraries' own words about it.
+xauth -f "$work/keys" add :0 . "$(mcookie)" 2>/dev/null
+Xvfb -displayfd 3 -auth "$work/keys" -screen 0 320x240x24 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+refusing=:$(head -n 1 "$work/display")
+[ "$refusing" != : ] || fail "Xvfb did not start"
+run DISPLAY="$refusing" XAUTHORITY="$work/no-keys" --
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+[ "$status" = 1 ] || fail "a refusing display: status $status"
+[ "$err" = "ambrel: cannot show the widget: the display \"$refusing\" cannot be opened." ] ||
+    fail "a refusing display said: $err"
+
 # "unhide" needs no display: it leaves its request in the settings file and ends with 0, on
 # Wayland without XWayland too. Without a session bus nobody is asked.
 for vars in "" "WAYLAND_DISPLAY=wayland-0"; do
