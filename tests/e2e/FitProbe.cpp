@@ -5,6 +5,7 @@
 // writes what it found to the file AMBREL_FIT_REPORT names:
 //   tabs T texts N
 //   <tab's button> <control> width "<text>" needs W px, has H; ...   (one line per cut text)
+//   <tab's button> the window X,Y WxH is not within the work area X,Y WxH (one per such tab)
 // The report is written whole under its name (through a temporary file), so a reader never
 // sees half of it. With AMBREL_FIT_GRABS set, each tab is also saved as the window draws it,
 // to <AMBREL_FIT_GRABS>-<tab's button>.png, for a person to look at.
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -80,6 +82,21 @@ private:
             measured += testsupport::measuredTexts(window);
             for (const std::string& cut : testsupport::cutTexts(window))
                 cuts += tab->objectName().toUtf8() + ' ' + QByteArray::fromStdString(cut) + '\n';
+            // The whole window, its frame and the button row with it, within the work area.
+            const QRect frame = window->frameGeometry();
+            const QRect area = window->screen() ? window->screen()->availableGeometry() : frame;
+            if (!area.contains(frame))
+                cuts += tab->objectName().toUtf8()
+                    + QStringLiteral(" the window %1,%2 %3x%4 is not within the work area %5,%6 %7x%8\n")
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(area.x())
+                          .arg(area.y())
+                          .arg(area.width())
+                          .arg(area.height())
+                          .toUtf8();
             if (!m_grabs.isEmpty()
                 && !window->grab().save(m_grabs + QLatin1Char('-') + tab->objectName() + QLatin1String(".png")))
                 qWarning("fit probe: cannot save the picture of %s", qPrintable(tab->objectName()));

@@ -12,6 +12,8 @@
 #     (and saves each tab as the window draws it in tabs/);
 #   - the window manager offers no maximising, nor resizing while corner resizing is off.
 # Two more cells take the scale of 1.5 from Xft.dpi (144) rather than QT_SCALE_FACTOR.
+# With MATRIX_SCREEN (WIDTHxHEIGHT) the screen is that size instead of 1920x1080, and every
+# tab's window must lie within its work area (the probe checks it on every screen).
 # Usage: matrix.sh PATH-TO-AMBREL SHOT-FOLDER PATH-TO-FIT-PROBE [CELL...]
 #   a CELL is COMPOSITOR-SCHEME-FONT-SCALE, e.g. none-dark-serif12-1.5, or with a scale of
 #   xft1.5 the Xft.dpi way; without, every cell.
@@ -24,7 +26,7 @@ shift 3
 
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     export E2E_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -noreset" "$0" "$program" "$shots" "$probe" "$@"
+    exec xvfb-run -a -s "-screen 0 ${MATRIX_SCREEN:-1920x1080}x24 -dpi 96 -noreset" "$0" "$program" "$shots" "$probe" "$@"
 fi
 # Qt looks for generic plugins in generic/ under each folder of QT_PLUGIN_PATH.
 [ "$(basename "$(dirname "$probe")")" = generic ] || { echo "the probe must lie in a folder named generic" >&2; exit 2; }
