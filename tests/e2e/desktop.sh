@@ -362,11 +362,18 @@ refused-move)
         fail "stored ($(key maximiseFormX), $(key maximiseFormY)) on the way out"
     ;;
 prefs-first-start)
-    # The very first start opens the preferences; the next one does not.
+    # The very first start opens the preferences; the next one does not. With no window
+    # manager at all, both windows carry the program's icon for taskbars and switchers.
     sed -i '/^firstTimeRun=/d' "$settings"
     "$program" >"$work/ambrel.log" 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" >/dev/null || fail "no preferences on the first start"
+    first=$(xdotool search --sync --onlyvisible --name "^Ambrel Preferences$" | head -n 1) || fail "no preferences on the first start"
+    face=$(xdotool search --onlyvisible --name "^tovin Widget$" | head -n 1)
+    for window in "$first" "$face"; do
+        # xprop shows each size the icon holds.
+        wait_for 5 'xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)"' ||
+            fail "no icon on window $window: $(xprop -id "$window" _NET_WM_ICON | cut -c1-80)"
+    done
     wait_for 5 '[ "$(key firstTimeRun)" = "false" ]' || fail "firstTimeRun not stored"
     kill -TERM "$pid"
     wait "$pid" || fail "the first start did not end cleanly"
