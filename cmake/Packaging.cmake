@@ -7,6 +7,9 @@ set(AMBREL_RELEASE_DATE 2026-12-13)
 
 # The program looks for its data in ../share/ambrel beside its own folder, so these two stay
 # fixed relative to the prefix rather than follow GNUInstallDirs' choices.
+# Stripped as Debian's own packages are: without the .comment and .note sections. The install
+# rules take the strip from the cache, where the compiler's detection put /usr/bin/strip.
+set(CMAKE_STRIP ${PROJECT_SOURCE_DIR}/packaging/strip CACHE FILEPATH "The strip of installs and packages" FORCE)
 install(TARGETS ambrel RUNTIME DESTINATION bin)
 # AMBREL_MODULE_DIR (set beside the sources, which look there) is a private folder of ours
 # under the multiarch library folder: no ldconfig is needed or run for it.
@@ -62,8 +65,6 @@ install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.Debian.gz DE
 install(DIRECTORY ${packaging_in}/icons/hicolor DESTINATION share/icons)
 install(FILES ${packaging_in}/lintian-overrides DESTINATION share/lintian/overrides RENAME ambrel)
 
-# Stripped as Debian's own packages are: without the .comment and .note sections.
-set(CMAKE_STRIP ${packaging_in}/strip)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ambrel)

@@ -126,6 +126,10 @@ package)
         "$source/packaging/make-deb" "$build/package" "$work/out" >"$work/make-deb.log" 2>&1 ||
             { cat "$work/make-deb.log" >&2; fail "packaging/make-deb failed"; }
         deb=$(ls "$work"/out/ambrel_*.deb)
+        # Made again from the same sources, the package is the same, byte for byte.
+        "$source/packaging/make-deb" "$build/package" "$work/again" >"$work/make-deb-again.log" 2>&1 ||
+            { cat "$work/make-deb-again.log" >&2; fail "packaging/make-deb failed the second time"; }
+        cmp "$deb" "$work"/again/ambrel_*.deb || fail "two builds of the package differ"
     fi
     [ "$(dpkg-deb -f "$deb" Package)" = ambrel ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "version $(dpkg-deb -f "$deb" Version)"
@@ -142,6 +146,9 @@ package)
     lintian -i -E --pedantic --no-cfg --fail-on error,warning "$deb" || status=$?
     [ "$status" = 0 ] || fail "lintian reports errors or warnings, or could not run (status $status)"
     dpkg-deb -x "$deb" "$work/root"
+    for binary in "$work/root/usr/bin/ambrel" "$work"/root/usr/lib/*/ambrel/ambrel-multimedia.so; do
+        ! readelf -S "$binary" | grep -qE '\.comment\b' || fail "$(basename "$binary") keeps its .comment section"
+    done
     check_layout "$work/root/usr"
     check_starts "$work/root/usr/bin/ambrel"
     ;;
