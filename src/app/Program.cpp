@@ -8,6 +8,7 @@
 #include "platform/InstanceBus.h"
 #include "platform/framework/Framework.h"
 #include "platform/linux/ProgramIcon.h"
+#include "platform/linux/X11Window.h"
 #include "prefs/tovinPrefs.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsText.h"
@@ -203,8 +204,12 @@ void Program::showWidget()
     m_ctx.trap(tail("showWidget"), [&] {
         revealWidget();
         if (m_windows.widgetHost && m_windows.widgetHost->tovinForm)
-            if (QWidget* window = m_windows.widgetHost->tovinForm->window())
+            if (QWidget* window = m_windows.widgetHost->tovinForm->window()) {
                 window->raise();
+                // The start came from the user (the launcher, the desktop entry's action):
+                // the widget takes the keyboard, so its keys work at once.
+                platform::x11::activate(window->windowHandle());
+            }
     });
 }
 

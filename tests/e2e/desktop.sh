@@ -214,6 +214,27 @@ no-bus)
     bus=$(xprop -root _DBUS_SESSION_BUS_ADDRESS 2>/dev/null || true)
     case "$bus" in *"="*) fail "a session bus was started for the program: $bus" ;; esac
     ;;
+second-start-activates)
+    # Run under dbus-run-session, with openbox: a second start, as from the launcher, makes the
+    # widget the active window, so its keys (the Menu key, Shift+F10) work at once.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    wait_for 5 owned || fail "the widget did not take its name on the session bus"
+    xmessage -geometry +900+600 "another window" &
+    other=$(xdotool search --sync --onlyvisible --name "^xmessage$" | head -n 1) || fail "no other window"
+    xdotool windowactivate --sync "$other"
+    [ "$(xdotool getactivewindow)" = "$other" ] || fail "the other window is not active"
+    timeout 10 "$program" >"$work/second.log" 2>&1 || fail "the second start failed: $(cat "$work/second.log")"
+    wait_for 5 '[ "$(xdotool getactivewindow)" = "$win" ]' || fail "the widget is not the active window"
+    # Keys only from here: Shift+F10 opens the widget's menu.
+    menus() { xdotool search --onlyvisible --class ambrel 2>/dev/null | wc -l; }
+    before=$(menus)
+    xdotool key shift+F10
+    wait_for 5 '[ "$(menus)" -gt "$before" ]' || fail "Shift+F10 opened no menu"
+    xdotool key Escape
+    ;;
 single-instance-late)
     # Run under dbus-run-session: a first copy that answers late (stopped here for 4 s, as
     # on a swapping machine) still keeps the session to one widget; the second start waits.

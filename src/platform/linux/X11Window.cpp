@@ -317,6 +317,25 @@ void refuseShadow(QWindow* window)
     setNoShadow(c, id);
 }
 
+void activate(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->isVisible())
+        return;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = internAtom(c, QByteArrayLiteral("_NET_ACTIVE_WINDOW"));
+    event.data.data32[0] = 2; // the request comes from a pager: the user asked for the window
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[2] = XCB_NONE; // no window of ours is active now
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
 void setSkipTaskbar(QWindow* window, bool skip)
 {
     xcb_connection_t* c = connection();

@@ -33,6 +33,11 @@ void refuseShadow(QWindow* window);
 // lets it back in. Does nothing off X11.
 void setSkipTaskbar(QWindow* window, bool skip);
 
+// Asks the window manager to make the window the active one, raised and with the keyboard,
+// as a pager or taskbar asks: the desktop honours such a request where it turns a program's
+// own away as focus stealing. Does nothing off X11 or for a window not shown.
+void activate(QWindow* window);
+
 // Where the window's top-left corner is on the screen, in the window's own pixels, as the X
 // server has it now: a window manager may have refused or changed a move that the program
 // asked for. std::nullopt off X11 or for a window not yet made.
