@@ -31,11 +31,11 @@ void adjustMainControls(Context& ctx, Windows& windows)
             face->Widget().Refresh();
         }
 
-        const bool functionsOn = s.gaugeFunctions == QLatin1String("1");
+        const bool functionsOn = isOn(s, &SettingsRecord::gaugeFunctions);
         menu->mnuSwitchOff->setChecked(!functionsOn);
         menu->mnuTurnFunctionsOn->setChecked(functionsOn);
 
-        const bool editable = s.debug == QLatin1String("1") && !s.defaultEditor.isEmpty();
+        const bool editable = isOn(s, &SettingsRecord::debug) && !s.defaultEditor.isEmpty();
         if (editable)
             menu->mnuEditWidget->setText(QStringLiteral("Edit Widget using ") + s.defaultEditor);
         menu->mnuEditWidget->setVisible(editable);

@@ -93,16 +93,16 @@ void mainScreen(Context& ctx, cfMain& widgetHost)
                                                                             : QStringLiteral("portrait");
         bool hideFace = false;
         if (g.gblAspectRatio == QLatin1String("landscape")) {
-            if (s.widgetLandscape == QLatin1String("1") && !s.landscapeHoffset.isEmpty())
+            if (isOn(s, &SettingsRecord::widgetLandscape) && !s.landscapeHoffset.isEmpty())
                 form->Move(static_cast<float>(fNumber(s, &SettingsRecord::landscapeHoffset)),
                     static_cast<float>(fNumber(s, &SettingsRecord::landscapeYoffset)));
             hideFace = s.aspectHidden == QLatin1String("2");
         } else {
             // Unlike landscape, an empty portrait left is not tested for: it reads as 0.
-            if (s.widgetPortrait == QLatin1String("1"))
+            if (isOn(s, &SettingsRecord::widgetPortrait))
                 form->Move(static_cast<float>(fNumber(s, &SettingsRecord::portraitHoffset)),
                     static_cast<float>(fNumber(s, &SettingsRecord::portraitYoffset)));
-            hideFace = s.aspectHidden == QLatin1String("1");
+            hideFace = isOn(s, &SettingsRecord::aspectHidden);
         }
         if (hideFace) {
             face->setOpacity(0);

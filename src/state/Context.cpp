@@ -73,7 +73,7 @@ void Context::reportError(int number, const QString& description, const QString&
 void Context::playSound(const QString& fileName)
 {
     const QString path = programPath(QStringLiteral("resources/sounds/") + fileName);
-    if (g.settings.enableSounds != QLatin1String("1"))
+    if (!isOn(g.settings, &SettingsRecord::enableSounds))
         return;
     if (support::fFExists(path))
         services.sounds.play(path);

@@ -105,6 +105,11 @@ QString fSettingOrDefault(const SettingsRecord& record, SettingField field)
     return value.isEmpty() && fallback ? QString::fromLatin1(fallback) : value;
 }
 
+bool isOn(const SettingsRecord& record, SettingField field)
+{
+    return record.*field == QLatin1String("1");
+}
+
 double fNumber(const SettingsRecord& record, SettingField field)
 {
     return fNumber(field, record.*field);

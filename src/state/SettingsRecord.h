@@ -74,6 +74,9 @@ QString settingKey(SettingField field);
 // The setting's text, or its default while it is empty (before the defaults are filled in).
 QString fSettingOrDefault(const SettingsRecord& record, SettingField field);
 
+// Whether a check-box setting is on: it holds "1" (a greyed box's "2" is not).
+bool isOn(const SettingsRecord& record, SettingField field);
+
 // The number a setting holds, read leniently (as fVal does) and brought into its range.
 double fNumber(const SettingsRecord& record, SettingField field);
 // The same for a text that holds the setting's value (one read straight from the file).

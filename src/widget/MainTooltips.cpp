@@ -10,7 +10,7 @@ namespace ambrel {
 void setMainTooltips(Context& ctx, cwTovin& face)
 {
     ctx.trap(QStringLiteral("setMainTooltips of Module Module1"), [&] {
-        face.Widget().setToolTip(ctx.g.settings.enableTooltips == QLatin1String("1")
+        face.Widget().setToolTip(isOn(ctx.g.settings, &SettingsRecord::enableTooltips)
                 ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
                 : QString());
         ChangeToolTipWidgetDefaultSettings(ctx, ctx.services.framework.ToolTipWidget());

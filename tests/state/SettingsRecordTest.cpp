@@ -248,3 +248,27 @@ TEST_F(SettingsRecordStore, ReloadReadsTheFileAnewAndKeepsOtherKeysOfTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// A check box is on only when its setting holds "1": a greyed box ("2"), a blank before the
+// number or a word is not.
+TEST(SettingsTable, ACheckBoxSettingIsOnOnlyAtOne)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "1", true },
+        { "0", false },
+        { "2", false },
+        { "", false },
+        { " 1", false },
+        { "true", false },
+    };
+    ambrel::SettingsRecord record;
+    for (const auto& [text, on] : cases) {
+        SCOPED_TRACE(text);
+        record.enableSounds = QString::fromLatin1(text);
+        EXPECT_EQ(ambrel::isOn(record, &ambrel::SettingsRecord::enableSounds), on);
+    }
+}
+
+} // namespace
