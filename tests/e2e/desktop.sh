@@ -150,9 +150,10 @@ unhide)
     kill -0 "$pid" || fail "the running widget ended"
     ;;
 about | help)
-    # About is the menu's first entry; the one-page help is the fifth (after a blank line).
+    # About is the menu's first entry; the one-page help is the fourth (Down passes over the
+    # blank line before it).
     downs=1
-    [ "$scenario" = help ] && downs=5
+    [ "$scenario" = help ] && downs=4
     start_widget
     [ "$(red_at 960 540)" -lt 30 ] || fail "something is drawn at the screen's centre already"
     xdotool mousemove $cx $cy sleep 0.2 click 3
