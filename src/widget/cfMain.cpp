@@ -11,6 +11,7 @@
 #include "widget/cwTovin.h"
 
 #include <QDir>
+#include <utility>
 
 namespace ambrel {
 namespace {
@@ -94,12 +95,17 @@ void cfMain::tovinForm_MouseUp(int, int, double, double)
     m_ctx.trap(tail("tovinForm_MouseUp"), [&] {
         if (m_tovinWidget && m_tovinWidget->Locked())
             return;
-        if (prefsVisible && prefsVisible())
-            return;
-        // A release at the instant of the last move comes before the window manager has
-        // carried that move out.
-        tovinForm->WhenPlaced([this] { m_ctx.trap(tail("tovinForm_MouseUp"), [&] { storePosition(); }); });
+        storePlaceWhenMoved(tail("tovinForm_MouseUp"));
     });
+}
+
+void cfMain::storePlaceWhenMoved(const QString& procedure)
+{
+    if (!tovinForm || (prefsVisible && prefsVisible()))
+        return;
+    // A release at the instant of the last move comes before the window manager has
+    // carried that move out.
+    tovinForm->WhenPlaced([this, procedure] { m_ctx.trap(procedure, [&] { storePosition(); }); });
 }
 
 void cfMain::storePosition()
@@ -123,14 +129,19 @@ void cfMain::storePositionIfUnchanged()
 
 void cfMain::tovinForm_DblClick()
 {
+    // A modifier pressed since the last double-click asks for the file, this once.
+    runDoubleClick(std::exchange(m_ctx.g.gblShiftPressed, false));
+}
+
+void cfMain::runDoubleClick(bool openFile)
+{
     m_ctx.trap(tail("tovinForm_DblClick"), [&] {
         const SettingsRecord& s = m_ctx.g.settings;
         platform::Shell& shell = m_ctx.services.shell;
         // A command that cannot start shows no message box, only one line in the log. The
         // file of a Shift + double-click opens whether or not a command is set: the two are
         // separate choices of the user.
-        if (m_ctx.g.gblShiftPressed) {
-            m_ctx.g.gblShiftPressed = false;
+        if (openFile) {
             if (!s.openFile.trimmed().isEmpty())
                 shell.open(s.openFile, m_ctx.services.programFolder);
             return;
@@ -155,9 +166,68 @@ void cfMain::tovinForm_KeyDown(int keyCode, int shift)
             onMenuKey(QPoint(static_cast<int>(tovinForm->Left()) + face.width() / 2,
                 static_cast<int>(tovinForm->Top()) + face.height() / 2));
         }
+        // The widget's own keys are taken here. The modifier held with one has already armed
+        // the next double-click's file when it went down alone; the key disarms it again.
+        if (widgetKey(keyCode, shift)) {
+            m_ctx.g.gblShiftPressed = false;
+            return;
+        }
         if (onKeyDown)
             onKeyDown(keyCode, shift);
     });
+}
+
+bool cfMain::widgetKey(int keyCode, int shift)
+{
+    const bool ctrl = (shift & fw::CtrlKey) != 0;
+    const bool alt = (shift & fw::AltKey) != 0;
+    switch (keyCode) {
+    case fw::KeyReturn:
+        // Enter is the keyboard's double-click, and Shift (or Ctrl, Alt) held with it asks
+        // for the file as a modifier before a double-click does.
+        runDoubleClick(shift != 0);
+        return true;
+    case fw::KeyUp:
+    case fw::KeyDown:
+        // Ctrl with Up or Down is the wheel turned with Ctrl held, one notch away from the
+        // user or towards them: which of them grows the face is the wheel's setting.
+        if (shift == fw::CtrlKey) {
+            if (m_tovinWidget)
+                m_tovinWidget->zoomByWheel(keyCode == fw::KeyUp ? -1 : 1);
+            return true;
+        }
+        [[fallthrough]];
+    case fw::KeyLeft:
+    case fw::KeyRight: {
+        if (ctrl || alt)
+            return false;
+        const int step = shift == fw::ShiftKey ? kShiftArrowStep : kArrowStep;
+        const int dx = keyCode == fw::KeyLeft ? -step : keyCode == fw::KeyRight ? step : 0;
+        const int dy = keyCode == fw::KeyUp ? -step : keyCode == fw::KeyDown ? step : 0;
+        nudge(dx, dy);
+        return true;
+    }
+    case fw::KeyAdd:
+    case fw::KeyOemPlus:
+    case fw::KeySubtract:
+        // Plus and minus name the size itself: they grow and shrink it whatever the wheel's
+        // setting. Shift may be held, as plus needs it on many keyboards.
+        if (!ctrl || alt)
+            return false;
+        if (m_tovinWidget)
+            m_tovinWidget->zoomStep(keyCode != fw::KeySubtract);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cfMain::nudge(int dx, int dy)
+{
+    if (!tovinForm || (m_tovinWidget && m_tovinWidget->Locked()))
+        return;
+    tovinForm->Move(tovinForm->Left() + dx, tovinForm->Top() + dy);
+    storePlaceWhenMoved(tail("tovinForm_KeyDown"));
 }
 
 void setShowInTaskbar(Context& ctx, cfMain& widgetHost)
