@@ -69,6 +69,8 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         setWindowZordering(m_ctx, *this);
 
         aboutForm = framework.createForm(Caption, 350, 675);
+        aboutForm->KeyDown = [this](int key, int shift) { aboutForm_KeyDown(key, shift); };
+        aboutForm->setAccessibleText(QStringLiteral("About Ambrel"), cwAbout::readableText());
         m_aboutWidget = std::make_unique<cwAbout>(m_ctx);
         aboutForm->Widgets().Add(m_aboutWidget->Widget(), QStringLiteral("about"), 0, 0, 470, 670);
     });
@@ -228,6 +230,15 @@ void cfMain::nudge(int dx, int dy)
         return;
     tovinForm->Move(tovinForm->Left() + dx, tovinForm->Top() + dy);
     storePlaceWhenMoved(tail("tovinForm_KeyDown"));
+}
+
+void cfMain::aboutForm_KeyDown(int keyCode, int)
+{
+    m_ctx.trap(tail("aboutForm_KeyDown"), [&] {
+        // The keys that close a message close the panel, as a click does.
+        if (m_aboutWidget && (keyCode == fw::KeyEscape || keyCode == fw::KeyReturn || keyCode == fw::KeySpace))
+            m_aboutWidget->fadeOut();
+    });
 }
 
 void setShowInTaskbar(Context& ctx, cfMain& widgetHost)

@@ -59,6 +59,7 @@ private:
     void tovinForm_MouseUp(int button, int shift, double x, double y);
     void tovinForm_DblClick();
     void tovinForm_KeyDown(int keyCode, int shift);
+    void aboutForm_KeyDown(int keyCode, int shift);
     // What a double-click does: runs the double-click command, or opens the file when asked.
     void runDoubleClick(bool openFile);
     // The widget's own keys (Enter, the arrows, Ctrl with the arrows, plus or minus); false

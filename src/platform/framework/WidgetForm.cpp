@@ -410,6 +410,14 @@ void WidgetForm::Show()
         platform::x11::setSkipTaskbar(m_window->windowHandle(), true);
 }
 
+void WidgetForm::Activate()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void WidgetForm::Hide()
 {
     if (m_window)
@@ -488,7 +496,8 @@ void WidgetForm::render(double devicePixelRatio)
     }
     m_canvas.setDevicePixelRatio(1.0);
     for (int y = m_painted.top(); y < m_painted.top() + m_painted.height(); ++y)
-        std::memset(m_canvas.scanLine(y) + static_cast<ptrdiff_t>(m_painted.left()) * 4, 0, static_cast<size_t>(m_painted.width()) * 4);
+        std::memset(m_canvas.scanLine(y) + static_cast<ptrdiff_t>(m_painted.left()) * 4, 0,
+            static_cast<size_t>(m_painted.width()) * 4);
     QRect painted;
     {
         QPainter painter(&m_canvas);
