@@ -475,6 +475,10 @@ TEST_F(Menu, MenuKeyAndShiftF10OnTheWidgetOpenTheMenuOverTheFaceWithItsFirstEntr
 {
     writeSettings("maximiseFormX= 300\nmaximiseFormY= 200\n");
     start();
+    // The keys reach the active window; at this first start the preferences window opened
+    // last, and it has keys of its own for its menu.
+    form().window()->activateWindow();
+    processEvents();
     QMenu* popup = menu().mnuMainMenu();
     const struct {
         Qt::Key key;

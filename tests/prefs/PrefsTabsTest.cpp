@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -39,6 +40,14 @@ protected:
             if (t.frame->isVisible())
                 shown.append(QString::fromLatin1(t.key));
         return shown.join(QLatin1Char(','));
+    }
+    // Makes the window the active one, as it is on a desktop once it opens; its keyboard
+    // shortcuts work only there.
+    void activate(QWidget* window)
+    {
+        window->activateWindow();
+        processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window);
     }
     void closeMenu()
     {
@@ -116,6 +125,53 @@ TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
         EXPECT_DOUBLE_EQ(prefs->Width(), 9090);
         program.reset();
         processEvents();
+    }
+}
+
+TEST_F(PrefsTabs, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl)
+{
+    startWith("lastSelectedTab=development\n");
+    ASSERT_NE(prefs, nullptr);
+    activate(prefs->window());
+    QMenu* menu = prefs->prefsMnuPopmenu();
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        // A text box has a menu of its own for the mouse; the keys open the window's.
+        { "txtDblClickCommand", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "txtDblClickCommand", Qt::Key_Menu, Qt::NoModifier, true },
+        { "cmbDebug", Qt::Key_Menu, Qt::NoModifier, true },
+        { "tabDevelopment", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "btnSave", Qt::Key_Menu, Qt::NoModifier, true },
+        { "btnCancel", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "txtDblClickCommand", Qt::Key_F10, Qt::NoModifier, false },
+        { "txtDblClickCommand", Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier, false },
+    };
+    control<QWidget>(prefs, "btnSave")->setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << c.focused << " " << QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QWidget* focused = control<QWidget>(prefs, c.focused);
+        // Where the menu stands when opened at the middle of the control (kept on the screen).
+        menu->popup(focused->mapToGlobal(focused->rect().center()));
+        const QPoint atTheControl = menu->pos();
+        closeMenu();
+        activate(prefs->window());
+        focused->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, c.key, c.modifiers);
+        EXPECT_EQ(menu->isVisible(), c.opens);
+        if (menu->isVisible()) {
+            // At the control, wherever the mouse is, and its first entry chosen.
+            EXPECT_EQ(menu->pos(), atTheControl);
+            EXPECT_EQ(menu->activeAction(), prefs->mnuAbout);
+            EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        }
+        closeMenu();
     }
 }
 
