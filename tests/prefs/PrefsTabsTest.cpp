@@ -128,6 +128,98 @@ TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
     }
 }
 
+TEST_F(PrefsTabs, ArrowsHomeAndEndChooseTheTabTheyReachAndTakeTheFocusThere)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    struct Step {
+        Qt::Key key;
+        const char* shown;
+    };
+    // From General: Right, Right, Left, Left (round to the last), Right (round to the
+    // first), End, Home.
+    const Step steps[] = {
+        { Qt::Key_Right, "config" },
+        { Qt::Key_Right, "fonts" },
+        { Qt::Key_Left, "config" },
+        { Qt::Key_Left, "general" },
+        { Qt::Key_Left, "about" },
+        { Qt::Key_Right, "general" },
+        { Qt::Key_End, "about" },
+        { Qt::Key_Home, "general" },
+    };
+    prefs->tab("general")->selector->setFocus(Qt::TabFocusReason);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + step.shown);
+        QTest::keyClick(prefs->window()->focusWidget(), step.key);
+        tovinPrefs::Tab& shown = *prefs->tab(QString::fromLatin1(step.shown));
+        // Shown as a click shows it, and remembered at once.
+        EXPECT_EQ(shownFrames(), step.shown);
+        EXPECT_EQ(fileKey("lastSelectedTab"), step.shown);
+        EXPECT_EQ(prefs->window()->focusWidget(), shown.selector);
+        // The focused tab is the one selected tab, and the strip's Tab stop, for a screen
+        // reader too.
+        for (const tovinPrefs::Tab& t : prefs->tabs()) {
+            QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(t.selector);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->state().selected, &t == &shown) << t.key;
+            EXPECT_EQ(bool(t.selector->focusPolicy() & Qt::TabFocus), &t == &shown) << t.key;
+        }
+    }
+    // Space and Enter still choose the focused tab.
+    QToolButton* sounds = prefs->tab("sounds")->selector;
+    sounds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sounds, Qt::Key_Space);
+    EXPECT_EQ(shownFrames(), "sounds");
+    QToolButton* window = prefs->tab("window")->selector;
+    window->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(shownFrames(), "window");
+    EXPECT_EQ(fileKey("lastSelectedTab"), "window");
+}
+
+TEST_F(PrefsTabs, CtrlTabAndCtrlPageKeysSwitchTabsFromAnywhereInTheWindow)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    activate(prefs->window());
+    struct Step {
+        const char* from; // the control that has the focus: a tab's control, or a button
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;
+        const char* focusAfter; // empty: the shown tab
+    };
+    const Step steps[] = {
+        { "chkGaugeFunctions", Qt::Key_Tab, Qt::ControlModifier, "config", "" },
+        { "sliGaugeSize", Qt::Key_PageDown, Qt::ControlModifier, "fonts", "" },
+        { "tabFonts", Qt::Key_PageUp, Qt::ControlModifier, "config", "" },
+        { "chkShowTaskbar", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "general", "" },
+        // Round from the first to the last and back.
+        { "tabGeneral", Qt::Key_PageUp, Qt::ControlModifier, "about", "" },
+        { "tabAbout", Qt::Key_Tab, Qt::ControlModifier, "general", "" },
+        // On the button row the focus stays where it is.
+        { "btnHelp", Qt::Key_Tab, Qt::ControlModifier, "config", "btnHelp" },
+        { "btnCancel", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "general", "btnCancel" },
+        // Without Ctrl, Tab only moves the focus on.
+        { "chkGenStartup", Qt::Key_Tab, Qt::NoModifier, "general", "chkGaugeFunctions" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(
+            testing::Message() << step.from << " " << QKeySequence(step.key | step.modifiers).toString().toStdString());
+        QWidget* from = control<QWidget>(prefs, step.from);
+        from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, step.key, step.modifiers);
+        EXPECT_EQ(shownFrames(), step.shown);
+        EXPECT_EQ(fileKey("lastSelectedTab"), step.shown);
+        QWidget* focusAfter = *step.focusAfter ? control<QWidget>(prefs, step.focusAfter)
+                                               : prefs->tab(QString::fromLatin1(step.shown))->selector;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), focusAfter->objectName());
+    }
+}
+
 TEST_F(PrefsTabs, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl)
 {
     startWith("lastSelectedTab=development\n");
@@ -173,29 +265,6 @@ TEST_F(PrefsTabs, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl)
         }
         closeMenu();
     }
-}
-
-TEST_F(PrefsTabs, KeyboardReachesAndPressesTheTabs)
-{
-    startWith("");
-    ASSERT_NE(prefs, nullptr);
-    QToolButton* general = prefs->tab("general")->selector;
-    general->setFocus();
-    QTest::keyClick(general, Qt::Key_Right);
-    QToolButton* config = prefs->tab("config")->selector;
-    EXPECT_EQ(prefs->window()->focusWidget(), config);
-    // The arrows move the focus only; Space chooses the tab.
-    EXPECT_EQ(shownFrames(), "general");
-    QTest::keyClick(config, Qt::Key_Space);
-    EXPECT_EQ(shownFrames(), "config");
-    EXPECT_EQ(fileKey("lastSelectedTab"), "config");
-
-    // Left from the first tab wraps round to the last.
-    QTest::keyClick(general, Qt::Key_Left);
-    QToolButton* about = prefs->tab("about")->selector;
-    EXPECT_EQ(prefs->window()->focusWidget(), about);
-    QTest::keyClick(about, Qt::Key_Return);
-    EXPECT_EQ(shownFrames(), "about");
 }
 
 TEST_F(PrefsTabs, StripIsOneTabStopAtTheSelectedTab)
