@@ -305,7 +305,7 @@ void PrefsTabStrip::connectSwitchKeys(const std::function<void(Tab&)>& chosen)
     } switches[] = {
         { QKeySequence(Qt::CTRL | Qt::Key_Tab), 1 },
         { QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1 },
-        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1 },
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1 },
         { QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1 },
     };
     for (const auto& s : switches) {

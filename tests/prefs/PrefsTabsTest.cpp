@@ -203,6 +203,8 @@ TEST_F(PrefsTabs, CtrlTabAndCtrlPageKeysSwitchTabsFromAnywhereInTheWindow)
         { "btnCancel", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "general", "btnCancel" },
         // Without Ctrl, Tab only moves the focus on.
         { "chkGenStartup", Qt::Key_Tab, Qt::NoModifier, "general", "chkGaugeFunctions" },
+        // Shift with Tab is Backtab on most keyboards, but not on every one.
+        { "chkGaugeFunctions", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "about", "" },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(
