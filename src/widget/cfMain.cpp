@@ -51,7 +51,8 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         tovinForm->KeyDown = [this](int key, int shift) { tovinForm_KeyDown(key, shift); };
         tovinForm->setAccessibleText(QStringLiteral("Ambrel widget"),
             QStringLiteral("A round face on the desktop. Press the Menu key or Shift+F10 for its menu: "
-                           "preferences, lock, hide, help and close."));
+                           "preferences, lock, hide, help and close. Enter runs its double-click command, "
+                           "the arrow keys move it, Ctrl+plus and Ctrl+minus resize it."));
 
         m_tovinWidget = std::make_unique<cwTovin>(m_ctx);
         m_tovinWidget->onContextMenu = [this] {
