@@ -41,8 +41,10 @@ MenuForm::MenuForm(Context& ctx, Windows& windows, Lifecycle& lifecycle)
 {
     QMenu* menu = m_mnuMainMenu.get();
     menu->setObjectName(QStringLiteral("mnuMainMenu"));
-    // A blank line: an entry with no caption that does nothing when clicked.
-    auto blank = [menu] { menu->addAction(QString()); };
+    // A blank line: an entry with no caption that does nothing. It is disabled, which looks
+    // the same with nothing written on it, so the arrow keys pass over it and the mouse
+    // lights nothing up there.
+    auto blank = [menu] { menu->addAction(QString())->setEnabled(false); };
     auto entry = [this](QMenu* parent, const QString& caption, auto handler) {
         QAction* action = parent->addAction(caption);
         QObject::connect(action, &QAction::triggered, action, [this, handler] { (this->*handler)(); });

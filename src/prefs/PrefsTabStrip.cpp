@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QShortcut>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
@@ -153,8 +155,17 @@ int PrefsTabStrip::gutter()
     return kGutter;
 }
 
+PrefsTabStrip::Tab& PrefsTabStrip::selected()
+{
+    for (Tab& t : m_tabs)
+        if (t.selector && t.selector->isChecked())
+            return t;
+    return m_tabs[0];
+}
+
 void PrefsTabStrip::build(QWidget* form, const Twips& twips)
 {
+    m_form = form;
     m_group = new QButtonGroup(form);
     m_group->setExclusive(true);
     for (size_t i = 0; i < m_tabs.size(); ++i)
@@ -235,6 +246,7 @@ void PrefsTabStrip::buildTab(size_t i, QWidget* form, const Twips& twips)
 void PrefsTabStrip::connect(
     EventHooks& hooks, const std::function<void(Tab&)>& chosen, const std::function<void()>& popupMenu)
 {
+    connectSwitchKeys(chosen);
     for (Tab& t : m_tabs) {
         connectSelector(hooks, t, chosen);
         // A right click on a frame or its inner frame opens the window's menu.
@@ -251,10 +263,64 @@ void PrefsTabStrip::connect(
     }
 }
 
+void PrefsTabStrip::chooseAndFocus(Tab& tab, const std::function<void(Tab&)>& chosen)
+{
+    chosen(tab);
+    // From the keyboard: the focus ring shows where it went.
+    tab.selector->setFocus(Qt::TabFocusReason);
+}
+
+void PrefsTabStrip::switchBy(int by, const std::function<void(Tab&)>& chosen)
+{
+    Tab& from = selected();
+    const auto count = static_cast<long>(m_tabs.size());
+    const long index = (&from - m_tabs.data() + by % count + count) % count;
+    Tab& to = m_tabs[static_cast<size_t>(index)];
+    // The focus follows the tab from the strip, and from the page that is about to go; on
+    // the button row it stays.
+    QWidget* focused = m_form ? m_form->focusWidget() : nullptr;
+    bool inStrip = false;
+    for (const Tab& t : m_tabs)
+        inStrip = inStrip || focused == t.selector;
+    const bool onPage = focused && from.frame->isAncestorOf(focused);
+    if (inStrip || onPage || !focused) {
+        chooseAndFocus(to, chosen);
+        return;
+    }
+    // Showing the tab hides the button row a moment, which takes the focus from it.
+    const QPointer<QWidget> stays = focused;
+    chosen(to);
+    if (stays && stays->isVisible())
+        stays->setFocus(Qt::OtherFocusReason);
+}
+
+// Ctrl+Tab and Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp, as a tab widget takes them:
+// shortcuts of the window, so they reach it from any control that does not claim them.
+void PrefsTabStrip::connectSwitchKeys(const std::function<void(Tab&)>& chosen)
+{
+    if (!m_form)
+        return;
+    const struct {
+        QKeySequence keys;
+        int by;
+    } switches[] = {
+        { QKeySequence(Qt::CTRL | Qt::Key_Tab), 1 },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1 },
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1 },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1 },
+    };
+    for (const auto& s : switches) {
+        auto* shortcut = new QShortcut(s.keys, m_form);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int by = s.by;
+        QObject::connect(shortcut, &QShortcut::activated, m_form, [this, by, chosen] { switchBy(by, chosen); });
+    }
+}
+
 // The tab's button: held down, it shows the pressed picture; let go (or pressed with
 // Space), it chooses its tab, as does checking it through an assistive tool. Enter chooses
-// it too, and Left and Right move the focus to the neighbouring tab, round from the last to
-// the first.
+// it too. Left and Right choose the neighbouring tab, round from the last to the first, and
+// Home and End the first and the last, and the focus goes with them.
 void PrefsTabStrip::connectSelector(EventHooks& hooks, Tab& t, const std::function<void(Tab&)>& chosen)
 {
     Tab* current = &t;
@@ -280,13 +346,21 @@ void PrefsTabStrip::connectSelector(EventHooks& hooks, Tab& t, const std::functi
             chosen(*current);
             return true;
         }
-        if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            const auto index = current - m_tabs.data();
-            const auto next = (index + (key == Qt::Key_Right ? 1 : 7)) % 8;
-            m_tabs[static_cast<size_t>(next)].selector->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        return false;
+        const auto index = current - m_tabs.data();
+        const auto last = static_cast<long>(m_tabs.size()) - 1;
+        long next = -1;
+        if (key == Qt::Key_Right)
+            next = index == last ? 0 : index + 1;
+        else if (key == Qt::Key_Left)
+            next = index == 0 ? last : index - 1;
+        else if (key == Qt::Key_Home)
+            next = 0;
+        else if (key == Qt::Key_End)
+            next = last;
+        if (next < 0)
+            return false;
+        chooseAndFocus(m_tabs[static_cast<size_t>(next)], chosen);
+        return true;
     });
 }
 

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -321,6 +322,12 @@ void tovinPrefs::connectHandlers()
 
     m_strip.connect(
         *m_hooks, [this](Tab& t) { picButtonMouseUpEvent(t); }, [this] { popupMenu(); });
+    // The keyboard's way to the window's menu, from whichever control has the focus.
+    for (const QKeySequence& keys : { QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) }) {
+        auto* shortcut = new QShortcut(keys, m_form.get());
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, m_form.get(), [this] { popupMenuAtFocus(); });
+    }
 }
 
 void tovinPrefs::connectBindings()
@@ -355,6 +362,25 @@ void tovinPrefs::popupMenu()
 {
     if (m_popup)
         m_popup->popup(QCursor::pos());
+}
+
+void tovinPrefs::popupMenuAtFocus()
+{
+    m_ctx.trap(tail("popupMenuAtFocus"), [&] {
+        if (!m_popup)
+            return;
+        // At the middle of the focused control, or of the window when no control has the
+        // focus, wherever the mouse is; its first entry chosen, as a menu opened from the
+        // keyboard is.
+        QWidget* focused = m_form->focusWidget();
+        QWidget* at = focused && focused->isVisible() ? focused : m_form.get();
+        m_popup->popup(at->mapToGlobal(at->rect().center()));
+        const QList<QAction*> entries = m_popup->actions();
+        const auto first = std::find_if(
+            entries.begin(), entries.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+        if (first != entries.end())
+            m_popup->setActiveAction(*first);
+    });
 }
 
 // ---------------------------------------------------------------------------------------

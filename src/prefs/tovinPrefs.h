@@ -137,7 +137,7 @@ public:
     // Shows a tab, with the button row under it and the window's height fitted to it.
     void showTab(Tab& tab);
 
-    // The window's right-click menu.
+    // The window's right-click menu, which Shift+F10 and the Menu key open too.
     QMenu* prefsMnuPopmenu() const { return m_popup.get(); }
     QAction* mnuAbout = nullptr;
     QAction* mnuCoffee = nullptr;
@@ -172,6 +172,8 @@ private:
     void fitHeightToTab();
     void snapWidth();
     void popupMenu();
+    // Shift+F10 and the Menu key: the menu opens at the focused control.
+    void popupMenuAtFocus();
     void applyFormFont();
     void coverScrollBar();
     void showScrollBarCover();

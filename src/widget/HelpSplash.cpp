@@ -5,6 +5,7 @@
 #include "state/Context.h"
 #include "state/Twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -21,9 +22,15 @@ public:
         , m_owner(owner)
     {
         setWindowTitle(QStringLiteral("Ambrel One-Page Help"));
+        // The window takes the keys that close it.
+        setFocusPolicy(Qt::StrongFocus);
         picHelp = new QLabel(this);
         picHelp->setObjectName(QStringLiteral("picHelp"));
         picHelp->setCursor(Qt::PointingHandCursor);
+        // A screen reader reads what the picture shows.
+        picHelp->setAccessibleName(QStringLiteral("Ambrel One-Page Help"));
+        picHelp->setAccessibleDescription(HelpSplash::pictureText());
+        setAccessibleDescription(HelpSplash::pictureText());
     }
 
     QLabel* picHelp = nullptr;
@@ -33,6 +40,20 @@ protected:
     {
         if (picHelp->geometry().contains(event->position().toPoint()))
             m_owner.picHelp_Click();
+    }
+    // Escape, Enter and Space close it as a click does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            m_owner.picHelp_Click();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+        }
     }
 
 private:
@@ -116,6 +137,8 @@ void HelpSplash::Show()
         return;
     m_window->show();
     m_window->raise();
+    m_window->activateWindow();
+    m_window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool HelpSplash::IsVisible() const
@@ -146,6 +169,25 @@ void HelpSplash::picHelp_Click()
             m_window->hide();
         m_ctx.playSound(QStringLiteral("ting.wav"));
     });
+}
+
+QString HelpSplash::pictureText()
+{
+    // The help picture's words, its two columns read row by row.
+    return QStringLiteral(
+        "Ambrel One-Page Help: a round face for your desktop.\n"
+        "Move it: Drag the face with any mouse button and let go where you want it.\n"
+        "Resize it: Hold Ctrl and turn the mouse wheel to make it bigger or smaller.\n"
+        "The menu: Right-click the face for About, Preferences, help and the rest.\n"
+        "Lock Widget: Keeps it in place: dragging no longer moves it. Choose it again to unlock.\n"
+        "Hide Widget: Hides it for the minutes set in Preferences. ambrel unhide in a terminal brings it back at "
+        "once.\n"
+        "Double-click: Runs the command of your choice, set in Widget Preferences.\n"
+        "Shift + double-click: Opens the file of your choice, also set in Widget Preferences.\n"
+        "F5: Reloads the widget, just like Reload Widget in the menu.\n"
+        "Widget Preferences: Everything else: size, opacity, below, among or above other windows, sounds, tips...\n"
+        "It keeps its place: Its position is saved when you let go, on Close Widget and when it is ended politely.\n"
+        "Click anywhere to close this help.");
 }
 
 QWidget* HelpSplash::window() const

@@ -11,7 +11,8 @@ class Context;
 class HelpWindow;
 
 // The one-page help: a borderless window showing one picture that explains the widget.
-// A click anywhere on the picture closes it. Places and sizes are in twips.
+// A click anywhere on the picture closes it, and so do Escape, Enter and Space: it takes the
+// keyboard focus when shown. Places and sizes are in twips.
 class HelpSplash {
 public:
     explicit HelpSplash(Context& ctx);
@@ -35,6 +36,8 @@ public:
     void picHelp_Click();
 
     QWidget* window() const;
+    // The words the picture shows, for a screen reader.
+    static QString pictureText();
 
 private:
     Context& m_ctx;

@@ -11,6 +11,7 @@
 #include "widget/cwTovin.h"
 
 #include <QDir>
+#include <utility>
 
 namespace ambrel {
 namespace {
@@ -50,7 +51,8 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         tovinForm->KeyDown = [this](int key, int shift) { tovinForm_KeyDown(key, shift); };
         tovinForm->setAccessibleText(QStringLiteral("Ambrel widget"),
             QStringLiteral("A round face on the desktop. Press the Menu key or Shift+F10 for its menu: "
-                           "preferences, lock, hide, help and close."));
+                           "preferences, lock, hide, help and close. Enter runs its double-click command, "
+                           "the arrow keys move it, Ctrl+plus and Ctrl+minus resize it."));
 
         m_tovinWidget = std::make_unique<cwTovin>(m_ctx);
         m_tovinWidget->onContextMenu = [this] {
@@ -68,6 +70,8 @@ void cfMain::InitAndShowAsFreeForm(double X, double Y, double, double, const QSt
         setWindowZordering(m_ctx, *this);
 
         aboutForm = framework.createForm(Caption, 350, 675);
+        aboutForm->KeyDown = [this](int key, int shift) { aboutForm_KeyDown(key, shift); };
+        aboutForm->setAccessibleText(QStringLiteral("About Ambrel"), cwAbout::readableText());
         m_aboutWidget = std::make_unique<cwAbout>(m_ctx);
         aboutForm->Widgets().Add(m_aboutWidget->Widget(), QStringLiteral("about"), 0, 0, 470, 670);
     });
@@ -94,12 +98,17 @@ void cfMain::tovinForm_MouseUp(int, int, double, double)
     m_ctx.trap(tail("tovinForm_MouseUp"), [&] {
         if (m_tovinWidget && m_tovinWidget->Locked())
             return;
-        if (prefsVisible && prefsVisible())
-            return;
-        // A release at the instant of the last move comes before the window manager has
-        // carried that move out.
-        tovinForm->WhenPlaced([this] { m_ctx.trap(tail("tovinForm_MouseUp"), [&] { storePosition(); }); });
+        storePlaceWhenMoved(tail("tovinForm_MouseUp"));
     });
+}
+
+void cfMain::storePlaceWhenMoved(const QString& procedure)
+{
+    if (!tovinForm || (prefsVisible && prefsVisible()))
+        return;
+    // A release at the instant of the last move comes before the window manager has
+    // carried that move out.
+    tovinForm->WhenPlaced([this, procedure] { m_ctx.trap(procedure, [&] { storePosition(); }); });
 }
 
 void cfMain::storePosition()
@@ -123,14 +132,19 @@ void cfMain::storePositionIfUnchanged()
 
 void cfMain::tovinForm_DblClick()
 {
+    // A modifier pressed since the last double-click asks for the file, this once.
+    runDoubleClick(std::exchange(m_ctx.g.gblShiftPressed, false));
+}
+
+void cfMain::runDoubleClick(bool openFile)
+{
     m_ctx.trap(tail("tovinForm_DblClick"), [&] {
         const SettingsRecord& s = m_ctx.g.settings;
         platform::Shell& shell = m_ctx.services.shell;
         // A command that cannot start shows no message box, only one line in the log. The
         // file of a Shift + double-click opens whether or not a command is set: the two are
         // separate choices of the user.
-        if (m_ctx.g.gblShiftPressed) {
-            m_ctx.g.gblShiftPressed = false;
+        if (openFile) {
             if (!s.openFile.trimmed().isEmpty())
                 shell.open(s.openFile, m_ctx.services.programFolder);
             return;
@@ -155,8 +169,76 @@ void cfMain::tovinForm_KeyDown(int keyCode, int shift)
             onMenuKey(QPoint(static_cast<int>(tovinForm->Left()) + face.width() / 2,
                 static_cast<int>(tovinForm->Top()) + face.height() / 2));
         }
+        // The widget's own keys are taken here. The modifier held with one has already armed
+        // the next double-click's file when it went down alone; the key disarms it again.
+        if (widgetKey(keyCode, shift)) {
+            m_ctx.g.gblShiftPressed = false;
+            return;
+        }
         if (onKeyDown)
             onKeyDown(keyCode, shift);
+    });
+}
+
+bool cfMain::widgetKey(int keyCode, int shift)
+{
+    const bool ctrl = (shift & fw::CtrlKey) != 0;
+    const bool alt = (shift & fw::AltKey) != 0;
+    switch (keyCode) {
+    case fw::KeyReturn:
+        // Enter is the keyboard's double-click, and Shift (or Ctrl, Alt) held with it asks
+        // for the file as a modifier before a double-click does.
+        runDoubleClick(shift != 0);
+        return true;
+    case fw::KeyUp:
+    case fw::KeyDown:
+        // Ctrl with Up or Down is the wheel turned with Ctrl held, one notch away from the
+        // user or towards them: which of them grows the face is the wheel's setting.
+        if (shift == fw::CtrlKey) {
+            if (m_tovinWidget)
+                m_tovinWidget->zoomByWheel(keyCode == fw::KeyUp ? -1 : 1);
+            return true;
+        }
+        [[fallthrough]];
+    case fw::KeyLeft:
+    case fw::KeyRight: {
+        if (ctrl || alt)
+            return false;
+        const int step = shift == fw::ShiftKey ? kShiftArrowStep : kArrowStep;
+        const int dx = keyCode == fw::KeyLeft ? -step : keyCode == fw::KeyRight ? step : 0;
+        const int dy = keyCode == fw::KeyUp ? -step : keyCode == fw::KeyDown ? step : 0;
+        nudge(dx, dy);
+        return true;
+    }
+    case fw::KeyAdd:
+    case fw::KeyOemPlus:
+    case fw::KeySubtract:
+        // Plus and minus name the size itself: they grow and shrink it whatever the wheel's
+        // setting. Shift may be held, as plus needs it on many keyboards.
+        if (!ctrl || alt)
+            return false;
+        if (m_tovinWidget)
+            m_tovinWidget->zoomStep(keyCode != fw::KeySubtract);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cfMain::nudge(int dx, int dy)
+{
+    if (!tovinForm || (m_tovinWidget && m_tovinWidget->Locked()))
+        return;
+    tovinForm->Move(tovinForm->Left() + dx, tovinForm->Top() + dy);
+    storePlaceWhenMoved(tail("tovinForm_KeyDown"));
+}
+
+void cfMain::aboutForm_KeyDown(int keyCode, int)
+{
+    m_ctx.trap(tail("aboutForm_KeyDown"), [&] {
+        // The keys that close a message close the panel, as a click does.
+        if (m_aboutWidget && (keyCode == fw::KeyEscape || keyCode == fw::KeyReturn || keyCode == fw::KeySpace))
+            m_aboutWidget->fadeOut();
     });
 }
 

@@ -50,11 +50,26 @@ public:
     // both keys in one pass: a second copy never overwrites the running widget's newer place.
     void storePositionIfUnchanged();
 
+    // How far an arrow key moves the widget window, in pixels, and with Shift held.
+    static constexpr int kArrowStep = 10;
+    static constexpr int kShiftArrowStep = 50;
+
 private:
     void tovinForm_MouseMove(int button, int shift, double x, double y);
     void tovinForm_MouseUp(int button, int shift, double x, double y);
     void tovinForm_DblClick();
     void tovinForm_KeyDown(int keyCode, int shift);
+    void aboutForm_KeyDown(int keyCode, int shift);
+    // What a double-click does: runs the double-click command, or opens the file when asked.
+    void runDoubleClick(bool openFile);
+    // The widget's own keys (Enter, the arrows, Ctrl with the arrows, plus or minus); false
+    // for any other key.
+    bool widgetKey(int keyCode, int shift);
+    // Moves the widget window by a few pixels, unless it is locked, and stores its place.
+    void nudge(int dx, int dy);
+    // Stores the place the window was moved to once it is there, as the end of a drag does;
+    // nothing is stored while the preferences window is open.
+    void storePlaceWhenMoved(const QString& procedure);
 
     Context& m_ctx;
     std::unique_ptr<cwTovin> m_tovinWidget;

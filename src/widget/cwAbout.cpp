@@ -39,6 +39,16 @@ QString cwAbout::versionText()
               .arg(AMBREL_VERSION_REVISION);
 }
 
+QString cwAbout::readableText()
+{
+    // The words of the about picture, in the order they stand on it.
+    return QStringLiteral("Ambrel, a desktop widget for Linux. A round face that keeps you company on the desktop. "
+                          "Drag it anywhere, Ctrl + wheel to resize it, and right-click it for everything else. ")
+        + versionText().trimmed()
+        + QStringLiteral(". Made by the Ambrel developers. © 2026 · free software made with Qt 6. You may share and "
+                         "change it under its licence. Click to close, or press Escape, Enter or Space.");
+}
+
 void cwAbout::setOpacity(double newValue)
 {
     m_ctx.trap(tail("opacity"), [&] {
@@ -58,12 +68,15 @@ void cwAbout::setShow(bool newValue)
 
 void cwAbout::W_MouseDown(int, int, double, double)
 {
-    m_ctx.trap(tail("W_MouseDown"), [&] {
-        // A click while the panel still fades in ends the fade-in, so the two fades never
-        // fight over the opacity.
-        m_tmrFadeIn->setEnabled(false);
-        m_tmrFadeOut->setEnabled(true);
-    });
+    m_ctx.trap(tail("W_MouseDown"), [&] { fadeOut(); });
+}
+
+void cwAbout::fadeOut()
+{
+    // A click while the panel still fades in ends the fade-in, so the two fades never
+    // fight over the opacity.
+    m_tmrFadeIn->setEnabled(false);
+    m_tmrFadeOut->setEnabled(true);
 }
 
 void cwAbout::tmrFadeIn_Timer()
@@ -126,6 +139,8 @@ void aboutClickEvent(Context& ctx, cfMain& widgetHost)
         form->setLeft(origin.x() + ctx.g.gblScreenWidthPixels / 2.0 - form->Width() / 2.0);
         form->Load();
         form->Show();
+        // The panel takes the keys that close it.
+        form->Activate();
         about->setShow(true);
         about->Widget().Refresh();
         if (form->WindowState() == fw::WidgetForm::Minimized)

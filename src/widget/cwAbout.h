@@ -16,7 +16,8 @@ class Context;
 class cfMain;
 
 // The about panel: the about picture with the program's version over it. It fades in
-// when shown and fades out when clicked with any button.
+// when shown and fades out when clicked with any button (or, see cfMain, with Escape, Enter
+// or Space).
 class cwAbout {
 public:
     explicit cwAbout(Context& ctx);
@@ -35,8 +36,13 @@ public:
     platform::Timer* tmrFadeIn() const { return m_tmrFadeIn.get(); }
     platform::Timer* tmrFadeOut() const { return m_tmrFadeOut.get(); }
 
+    // Ends a fade-in and fades the panel out, as a click on it does.
+    void fadeOut();
+
     // The version line: 124 blanks, then "version major.minor.revision".
     static QString versionText();
+    // What the panel says, picture and version line, as text for a screen reader.
+    static QString readableText();
 
 private:
     void W_MouseDown(int button, int shift, double x, double y);
@@ -52,7 +58,8 @@ private:
     bool m_show = false;
 };
 
-// The About action: centres the panel on the primary screen, shows it and fades it in.
+// The About action: centres the panel on the primary screen, shows it, gives it the
+// keyboard focus and fades it in.
 void aboutClickEvent(Context& ctx, cfMain& widgetHost);
 
 } // namespace ambrel

@@ -110,13 +110,25 @@ void cwTovin::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
             return;
         if (mouseKeys != fw::MkControl)
             return;
-        const double step = lineOffset * 0.02;
-        if (ZoomDirection() == QLatin1String("up"))
-            setZoom(Zoom() - step);
-        else
-            setZoom(Zoom() + step);
-        m_ctx.store(&SettingsRecord::gaugeSize, fGeneralNumber(Zoom() * 100));
+        zoomByWheel(lineOffset);
     });
+}
+
+void cwTovin::zoomByWheel(int lineOffset)
+{
+    const double step = lineOffset * 0.02;
+    if (ZoomDirection() == QLatin1String("up"))
+        setZoom(Zoom() - step);
+    else
+        setZoom(Zoom() + step);
+    m_ctx.store(&SettingsRecord::gaugeSize, fGeneralNumber(Zoom() * 100));
+}
+
+void cwTovin::zoomStep(bool larger)
+{
+    // "up" grows the face as the wheel turns away from the user, a negative offset.
+    const bool growsAway = ZoomDirection() == QLatin1String("up");
+    zoomByWheel(larger == growsAway ? -1 : 1);
 }
 
 void cwTovin::W_MouseDown(int button, int, double, double)

@@ -44,6 +44,13 @@ public:
     // Sizes the widget window to extent(), leaving its left and top where they are.
     void fitForm();
 
+    // What turning the wheel with Ctrl held does, by lineOffset notches (positive: towards
+    // the user): 2 % a notch, larger or smaller as ZoomDirection says, and the new size is
+    // stored at once. The wheel and the keyboard both come here.
+    void zoomByWheel(int lineOffset);
+    // One notch that makes the face larger (or smaller), whichever way ZoomDirection turns.
+    void zoomStep(bool larger);
+
     // Pops up the context menu at the mouse.
     std::function<void()> onContextMenu;
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QtTest/QTest>
 
 using namespace testsupport;
 using platform::MessageAnswer;
@@ -85,6 +86,46 @@ TEST_F(Menu, TopLevelEntriesComeInOrderWithTheirCaptions)
             = row.member == &M::mnuSwitchOff || row.member == &M::mnuTurnFunctionsOn || row.member == &M::mnuLockWidget;
         EXPECT_EQ(action->isCheckable(), checkable);
     }
+}
+
+TEST_F(Menu, TheArrowsPassOverTheBlankRows)
+{
+    start();
+    QMenu* popup = menu().mnuMainMenu();
+    const QList<QAction*> actions = popup->actions();
+    int blanks = 0;
+    for (QAction* action : actions)
+        if (!action->isSeparator() && action->text().isEmpty() && !action->menu()) {
+            ++blanks;
+            // Disabled, which looks the same on an empty row.
+            EXPECT_FALSE(action->isEnabled());
+            EXPECT_TRUE(action->icon().isNull());
+        }
+    EXPECT_EQ(blanks, 3);
+
+    // Down from the first entry to the last and one more, round to the first again; Up
+    // back the same way.
+    popup->popup(QPoint(100, 100));
+    QStringList down;
+    QList<QAction*> visited;
+    popup->setActiveAction(actions.first());
+    for (int i = 0; i < 20 && (visited.isEmpty() || popup->activeAction() != actions.first()); ++i) {
+        visited.append(popup->activeAction());
+        down.append(popup->activeAction()->text());
+        QTest::keyClick(popup, Qt::Key_Down);
+    }
+    EXPECT_EQ(down,
+        QStringList({ "About Ambrel Cairo widget", "Widget Preferences", "Donate a coffee with KoFi",
+            "Ambrel One-Page Help", "Online Help and other options", "Reveal Widget in File Manager",
+            "Reload Widget (F5)", "Switch off my functions", "Turn all functions ON", "Lock Widget",
+            "Hide Widget for 1 min.", "Close Widget" }));
+    QStringList up;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+        QTest::keyClick(popup, Qt::Key_Up);
+        up.prepend(popup->activeAction()->text());
+    }
+    EXPECT_EQ(up, down);
+    popup->hide();
 }
 
 TEST_F(Menu, OnlineSubmenuHoldsTheLinkEntries)
@@ -434,6 +475,10 @@ TEST_F(Menu, MenuKeyAndShiftF10OnTheWidgetOpenTheMenuOverTheFaceWithItsFirstEntr
 {
     writeSettings("maximiseFormX= 300\nmaximiseFormY= 200\n");
     start();
+    // The keys reach the active window; at this first start the preferences window opened
+    // last, and it has keys of its own for its menu.
+    form().window()->activateWindow();
+    processEvents();
     QMenu* popup = menu().mnuMainMenu();
     const struct {
         Qt::Key key;

@@ -150,9 +150,10 @@ unhide)
     kill -0 "$pid" || fail "the running widget ended"
     ;;
 about | help)
-    # About is the menu's first entry; the one-page help is the fifth (after a blank line).
+    # About is the menu's first entry; the one-page help is the fourth (Down passes over the
+    # blank line before it).
     downs=1
-    [ "$scenario" = help ] && downs=5
+    [ "$scenario" = help ] && downs=4
     start_widget
     [ "$(red_at 960 540)" -lt 30 ] || fail "something is drawn at the screen's centre already"
     xdotool mousemove $cx $cy sleep 0.2 click 3
@@ -483,6 +484,40 @@ access)
     xdotool key Tab sleep 0.3
     [ "$(atspi focused-role "Ambrel Preferences")" = "text" ] || fail "Tab from the About tab did not reach its text"
     import -window "$prefs" "$shots/access-about-focus.png"
+    ;;
+keyboard)
+    # Under openbox, keys alone after the start: an arrow key on the active widget moves it
+    # and stores its place; the about panel, opened from the menu, takes the focus and Escape
+    # closes it; in the preferences window Ctrl+Tab opens the next tab, which is remembered.
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    start_widget
+    xdotool windowactivate --sync "$win"
+    wait_for 5 '[ "$(xdotool getactivewindow)" = "$win" ]' || fail "the widget window is not active"
+    xdotool key Right
+    wait_for 5 '[ "$(key maximiseFormX)" = " 210" ] && [ "$(key maximiseFormY)" = " 150" ]' ||
+        fail "Right did not store the new place: ($(key maximiseFormX), $(key maximiseFormY))"
+    [ "$(window_position "$win")" = "210 150" ] || fail "window at $(window_position "$win") after Right"
+    cx=$((cx + 10))
+    # The menu's first entry, chosen as it opens, is About.
+    xdotool key Menu sleep 0.7 key Return
+    wait_for 5 '[ "$(red_at 960 540)" -gt 150 ]' || fail "the about panel did not open"
+    active_size() { xdotool getactivewindow getwindowgeometry 2>/dev/null | sed -n 's/ *Geometry: //p'; }
+    wait_for 5 '[ "$(active_size)" = "350x675" ]' || fail "the about panel did not take the focus: $(active_size)"
+    xdotool key Escape
+    wait_for 5 '[ "$(red_at 960 540)" -lt 30 ]' || fail "Escape did not close the about panel"
+    xdotool windowactivate --sync "$win"
+    wait_for 5 '[ "$(xdotool getactivewindow)" = "$win" ]' || fail "the widget window is not active again"
+    xdotool key Menu sleep 0.7 key Down sleep 0.1 key Return
+    find_prefs
+    wait_for 5 '[ "$(xdotool getactivewindow)" = "$prefs" ]' || fail "the preferences window is not active"
+    tab=$(key lastSelectedTab)
+    case "${tab:-general}" in general) next=config ;; *) fail "the preferences opened at $tab" ;; esac
+    xdotool key ctrl+Tab
+    wait_for 5 '[ "$(key lastSelectedTab)" = "$next" ]' || fail "Ctrl+Tab did not open the next tab: $(key lastSelectedTab)"
+    xdotool key ctrl+shift+Tab
+    wait_for 5 '[ "$(key lastSelectedTab)" = general ]' || fail "Ctrl+Shift+Tab did not go back: $(key lastSelectedTab)"
+    kill -0 "$pid" || fail "the widget ended"
     ;;
 prefs-stays)
     # Under openbox the preferences window opens where it was closed, round after round and

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -39,6 +40,14 @@ protected:
             if (t.frame->isVisible())
                 shown.append(QString::fromLatin1(t.key));
         return shown.join(QLatin1Char(','));
+    }
+    // Makes the window the active one, as it is on a desktop once it opens; its keyboard
+    // shortcuts work only there.
+    void activate(QWidget* window)
+    {
+        window->activateWindow();
+        processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window);
     }
     void closeMenu()
     {
@@ -119,27 +128,145 @@ TEST_F(PrefsTabs, StoredTabOpensAndAnUnknownOneLeavesGeneralWithoutWritingIt)
     }
 }
 
-TEST_F(PrefsTabs, KeyboardReachesAndPressesTheTabs)
+TEST_F(PrefsTabs, ArrowsHomeAndEndChooseTheTabTheyReachAndTakeTheFocusThere)
 {
     startWith("");
     ASSERT_NE(prefs, nullptr);
-    QToolButton* general = prefs->tab("general")->selector;
-    general->setFocus();
-    QTest::keyClick(general, Qt::Key_Right);
-    QToolButton* config = prefs->tab("config")->selector;
-    EXPECT_EQ(prefs->window()->focusWidget(), config);
-    // The arrows move the focus only; Space chooses the tab.
-    EXPECT_EQ(shownFrames(), "general");
-    QTest::keyClick(config, Qt::Key_Space);
-    EXPECT_EQ(shownFrames(), "config");
-    EXPECT_EQ(fileKey("lastSelectedTab"), "config");
+    struct Step {
+        Qt::Key key;
+        const char* shown;
+    };
+    // From General: Right, Right, Left, Left (round to the last), Right (round to the
+    // first), End, Home.
+    const Step steps[] = {
+        { Qt::Key_Right, "config" },
+        { Qt::Key_Right, "fonts" },
+        { Qt::Key_Left, "config" },
+        { Qt::Key_Left, "general" },
+        { Qt::Key_Left, "about" },
+        { Qt::Key_Right, "general" },
+        { Qt::Key_End, "about" },
+        { Qt::Key_Home, "general" },
+    };
+    prefs->tab("general")->selector->setFocus(Qt::TabFocusReason);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + step.shown);
+        QTest::keyClick(prefs->window()->focusWidget(), step.key);
+        tovinPrefs::Tab& shown = *prefs->tab(QString::fromLatin1(step.shown));
+        // Shown as a click shows it, and remembered at once.
+        EXPECT_EQ(shownFrames(), step.shown);
+        EXPECT_EQ(fileKey("lastSelectedTab"), step.shown);
+        EXPECT_EQ(prefs->window()->focusWidget(), shown.selector);
+        // The focused tab is the one selected tab, and the strip's Tab stop, for a screen
+        // reader too.
+        for (const tovinPrefs::Tab& t : prefs->tabs()) {
+            QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(t.selector);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->state().selected, &t == &shown) << t.key;
+            EXPECT_EQ(bool(t.selector->focusPolicy() & Qt::TabFocus), &t == &shown) << t.key;
+        }
+    }
+    // Space and Enter still choose the focused tab.
+    QToolButton* sounds = prefs->tab("sounds")->selector;
+    sounds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sounds, Qt::Key_Space);
+    EXPECT_EQ(shownFrames(), "sounds");
+    QToolButton* window = prefs->tab("window")->selector;
+    window->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(shownFrames(), "window");
+    EXPECT_EQ(fileKey("lastSelectedTab"), "window");
+}
 
-    // Left from the first tab wraps round to the last.
-    QTest::keyClick(general, Qt::Key_Left);
-    QToolButton* about = prefs->tab("about")->selector;
-    EXPECT_EQ(prefs->window()->focusWidget(), about);
-    QTest::keyClick(about, Qt::Key_Return);
-    EXPECT_EQ(shownFrames(), "about");
+TEST_F(PrefsTabs, CtrlTabAndCtrlPageKeysSwitchTabsFromAnywhereInTheWindow)
+{
+    startWith("");
+    ASSERT_NE(prefs, nullptr);
+    activate(prefs->window());
+    struct Step {
+        const char* from; // the control that has the focus: a tab's control, or a button
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;
+        const char* focusAfter; // empty: the shown tab
+    };
+    const Step steps[] = {
+        { "chkGaugeFunctions", Qt::Key_Tab, Qt::ControlModifier, "config", "" },
+        { "sliGaugeSize", Qt::Key_PageDown, Qt::ControlModifier, "fonts", "" },
+        { "tabFonts", Qt::Key_PageUp, Qt::ControlModifier, "config", "" },
+        { "chkShowTaskbar", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "general", "" },
+        // Round from the first to the last and back.
+        { "tabGeneral", Qt::Key_PageUp, Qt::ControlModifier, "about", "" },
+        { "tabAbout", Qt::Key_Tab, Qt::ControlModifier, "general", "" },
+        // On the button row the focus stays where it is.
+        { "btnHelp", Qt::Key_Tab, Qt::ControlModifier, "config", "btnHelp" },
+        { "btnCancel", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "general", "btnCancel" },
+        // Without Ctrl, Tab only moves the focus on.
+        { "chkGenStartup", Qt::Key_Tab, Qt::NoModifier, "general", "chkGaugeFunctions" },
+        // Shift with Tab is Backtab on most keyboards, but not on every one.
+        { "chkGaugeFunctions", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "about", "" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(
+            testing::Message() << step.from << " " << QKeySequence(step.key | step.modifiers).toString().toStdString());
+        QWidget* from = control<QWidget>(prefs, step.from);
+        from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, step.key, step.modifiers);
+        EXPECT_EQ(shownFrames(), step.shown);
+        EXPECT_EQ(fileKey("lastSelectedTab"), step.shown);
+        QWidget* focusAfter = *step.focusAfter ? control<QWidget>(prefs, step.focusAfter)
+                                               : prefs->tab(QString::fromLatin1(step.shown))->selector;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), focusAfter->objectName());
+    }
+}
+
+TEST_F(PrefsTabs, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl)
+{
+    startWith("lastSelectedTab=development\n");
+    ASSERT_NE(prefs, nullptr);
+    activate(prefs->window());
+    QMenu* menu = prefs->prefsMnuPopmenu();
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        // A text box has a menu of its own for the mouse; the keys open the window's.
+        { "txtDblClickCommand", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "txtDblClickCommand", Qt::Key_Menu, Qt::NoModifier, true },
+        { "cmbDebug", Qt::Key_Menu, Qt::NoModifier, true },
+        { "tabDevelopment", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "btnSave", Qt::Key_Menu, Qt::NoModifier, true },
+        { "btnCancel", Qt::Key_F10, Qt::ShiftModifier, true },
+        { "txtDblClickCommand", Qt::Key_F10, Qt::NoModifier, false },
+        { "txtDblClickCommand", Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier, false },
+    };
+    control<QWidget>(prefs, "btnSave")->setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << c.focused << " " << QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QWidget* focused = control<QWidget>(prefs, c.focused);
+        // Where the menu stands when opened at the middle of the control (kept on the screen).
+        menu->popup(focused->mapToGlobal(focused->rect().center()));
+        const QPoint atTheControl = menu->pos();
+        closeMenu();
+        activate(prefs->window());
+        focused->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, c.key, c.modifiers);
+        EXPECT_EQ(menu->isVisible(), c.opens);
+        if (menu->isVisible()) {
+            // At the control, wherever the mouse is, and its first entry chosen.
+            EXPECT_EQ(menu->pos(), atTheControl);
+            EXPECT_EQ(menu->activeAction(), prefs->mnuAbout);
+            EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        }
+        closeMenu();
+    }
 }
 
 TEST_F(PrefsTabs, StripIsOneTabStopAtTheSelectedTab)

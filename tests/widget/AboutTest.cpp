@@ -2,7 +2,10 @@
 #include "fixtures/ProgramFixture.h"
 #include "widget/cwAbout.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -174,6 +177,72 @@ TEST_F(About, PictureEndsInsideThePanelWithItsRoundedCorners)
     EXPECT_EQ(drawn.pixelColor(0, lowest).alpha(), 0);
     EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(drawn.pixelColor(175, lowest).alpha(), 255);
+}
+
+TEST_F(About, EscapeEnterAndSpaceCloseItAsAClickDoes)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    const Case cases[] = {
+        { Qt::Key_Escape, Qt::NoModifier, true },
+        { Qt::Key_Return, Qt::NoModifier, true },
+        { Qt::Key_Enter, Qt::KeypadModifier, true },
+        { Qt::Key_Space, Qt::NoModifier, true },
+        { Qt::Key_A, Qt::NoModifier, false },
+        { Qt::Key_Tab, Qt::NoModifier, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        openAbout();
+        for (int i = 0; i < 10; ++i)
+            fadeIn().fire();
+        QTest::keyPress(aboutForm().window(), c.key, c.modifiers);
+        EXPECT_EQ(fadeOut().enabled(), c.closes);
+        // A key during the fade-in turns it round, as a click does.
+        EXPECT_EQ(fadeIn().enabled(), !c.closes);
+        fireUntilStopped(fadeIn(), 100);
+        fireUntilStopped(fadeOut(), 100);
+        EXPECT_EQ(aboutForm().IsVisible(), !c.closes);
+        EXPECT_EQ(panel().opacity(), c.closes ? 0.0 : 1.0);
+        if (aboutForm().IsVisible())
+            click();
+        fireUntilStopped(fadeOut(), 100);
+        ASSERT_FALSE(aboutForm().IsVisible());
+    }
+}
+
+TEST_F(About, TakesTheKeyboardFocusWhenItOpensEvenWhileShownAlready)
+{
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The user went back to the widget and chose About from its menu.
+        form().window()->activateWindow();
+        processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form().window());
+        openAbout();
+        processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), aboutForm().window());
+        fireUntilStopped(fadeIn(), 100);
+    }
+    ASSERT_TRUE(aboutForm().IsVisible());
+}
+
+TEST_F(About, AScreenReaderFindsItsNameAndReadsItsText)
+{
+    QAccessibleInterface* panelWindow = QAccessible::queryAccessibleInterface(aboutForm().window());
+    ASSERT_NE(panelWindow, nullptr);
+    EXPECT_EQ(panelWindow->text(QAccessible::Name), "About Ambrel");
+    const QString text = panelWindow->text(QAccessible::Description);
+    // The picture's words and the version drawn over it.
+    for (const QString& part :
+        { QStringLiteral("a desktop widget for Linux"), QStringLiteral("Made by the Ambrel developers"),
+            ambrel::cwAbout::versionText().trimmed(), QStringLiteral("Click to close") })
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    // The widget window keeps its own name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form().window())->text(QAccessible::Name), "Ambrel widget");
 }
 
 class AboutPlacement : public ProgramFixture { };

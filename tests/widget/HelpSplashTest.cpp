@@ -3,7 +3,10 @@
 #include "commands/MenuForm.h"
 #include "fixtures/ProgramFixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -85,6 +88,73 @@ TEST_F(HelpSplash, ClickOnThePictureClosesItWithASound)
     openHelp();
     EXPECT_EQ(helpWindow(), closed);
     EXPECT_TRUE(helpWindow()->isVisible());
+}
+
+TEST_F(HelpSplash, EscapeEnterAndSpaceCloseItAsAClickDoes)
+{
+    start();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    const Case cases[] = {
+        { Qt::Key_Escape, Qt::NoModifier, true },
+        { Qt::Key_Return, Qt::NoModifier, true },
+        { Qt::Key_Enter, Qt::KeypadModifier, true },
+        { Qt::Key_Space, Qt::NoModifier, true },
+        { Qt::Key_A, Qt::NoModifier, false },
+        { Qt::Key_F1, Qt::NoModifier, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        openHelp();
+        ASSERT_NE(helpWindow(), nullptr);
+        sounds.played.clear();
+        // To whatever holds the keyboard in the window.
+        QWidget* focused = helpWindow()->focusWidget() ? helpWindow()->focusWidget() : helpWindow();
+        QTest::keyClick(focused, c.key, c.modifiers);
+        EXPECT_EQ(helpWindow()->isVisible(), !c.closes);
+        EXPECT_EQ(sounds.played, c.closes ? QStringList { sound("ting.wav") } : QStringList {});
+    }
+}
+
+TEST_F(HelpSplash, TakesTheKeyboardFocusWhenItOpensEvenWhileShownAlready)
+{
+    start();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The user went back to the widget and chose the help from its menu.
+        form().window()->activateWindow();
+        processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form().window());
+        openHelp();
+        processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), helpWindow());
+        EXPECT_EQ(QApplication::focusWidget(), helpWindow());
+    }
+}
+
+TEST_F(HelpSplash, AScreenReaderReadsWhatThePictureShows)
+{
+    start();
+    openHelp();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(helpWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Ambrel One-Page Help");
+    QAccessibleInterface* pictureText = QAccessible::queryAccessibleInterface(picture());
+    ASSERT_NE(pictureText, nullptr);
+    for (QAccessibleInterface* node : { window, pictureText }) {
+        const QString text = node->text(QAccessible::Description);
+        // Every box of the picture, by its heading and a line of its text, and the foot line.
+        for (const char* part :
+            { "Move it: Drag the face with any mouse button", "Resize it: Hold Ctrl", "The menu: Right-click the face",
+                "Lock Widget: Keeps it in place", "Hide Widget: Hides it for the minutes",
+                "Double-click: Runs the command", "Shift + double-click: Opens the file", "F5: Reloads the widget",
+                "Widget Preferences: Everything else", "It keeps its place: Its position is saved",
+                "Click anywhere to close this help" })
+            EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+    }
 }
 
 TEST_F(HelpSplash, SilentWithSoundsOff)

@@ -40,6 +40,12 @@ int keyCodeFromQt(int qtKey)
         return KeyDelete;
     case Qt::Key_Menu:
         return KeyApps;
+    case Qt::Key_Plus:
+        return KeyAdd;
+    case Qt::Key_Minus:
+        return KeySubtract;
+    case Qt::Key_Equal:
+        return KeyOemPlus;
     default:
         return 0;
     }

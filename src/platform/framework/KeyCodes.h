@@ -22,7 +22,12 @@ enum KeyCode {
     KeyF1 = 112,
     KeyF5 = 116,
     KeyF10 = 121,
-    KeyF12 = 123
+    KeyF12 = 123,
+    // Plus and minus, on the number pad or beside the letters (Shift and = gives plus too).
+    KeyAdd = 107,
+    KeySubtract = 109,
+    // The = key, which carries plus above it.
+    KeyOemPlus = 187
 };
 
 // Translates a Qt key into the framework's key code (letters and digits keep their

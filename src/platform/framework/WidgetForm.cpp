@@ -410,6 +410,14 @@ void WidgetForm::Show()
         platform::x11::setSkipTaskbar(m_window->windowHandle(), true);
 }
 
+void WidgetForm::Activate()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void WidgetForm::Hide()
 {
     if (m_window)

@@ -68,6 +68,8 @@ public:
     // Creates the native window so that its properties can be set before it is shown.
     void Load();
     void Show();
+    // Raises the shown window and asks for the keyboard focus for it.
+    void Activate();
     void Hide();
     bool IsVisible() const;
     // Closes the window for good; the form object stays, empty.
