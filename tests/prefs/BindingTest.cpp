@@ -28,7 +28,10 @@ struct Controls {
     QSlider slider;
     QLineEdit text;
     // A value each kind can show other than its design state.
-    static QString shown(K kind) { return kind == K::Text ? QStringLiteral("x") : kind == K::Slider ? QStringLiteral("60") : QStringLiteral("2"); }
+    static QString shown(K kind)
+    {
+        return kind == K::Text ? QStringLiteral("x") : kind == K::Slider ? QStringLiteral("60") : QStringLiteral("2");
+    }
     QWidget* of(K kind)
     {
         switch (kind) {
