@@ -188,8 +188,6 @@ void tovinPrefs::showTab(Tab& t)
         m_strip.select(t);
         t.frame->show();
         t.button->setFrameShape(QFrame::Box);
-        if (!m_prefsResizingEnabled)
-            fitFrameToRoom(t);
         placeButtonRow(t.frame);
         for (QPushButton* b : { btnSave, btnCancel, btnHelp })
             b->show();
@@ -204,6 +202,13 @@ void tovinPrefs::showTab(Tab& t)
 
 void tovinPrefs::fitHeightToTab()
 {
+    // The shown frame fitted to the work area anew: the window manager's frame, first
+    // reckoned, is measured once the window is framed, and may be higher.
+    for (Tab& t : tabs())
+        if (!t.frame->isHidden()) {
+            fitFrameToRoom(t);
+            placeButtonRow(t.frame);
+        }
     // The window is as high as the shown tab needs: the buttons, then a margin, in the
     // window's inner height; the frame's own borders come on top. The frame is measured each
     // time, since the window manager's frame becomes known only after the window is shown:
