@@ -36,8 +36,8 @@ public:
         const QColor back = option->palette.color(QPalette::Base).lighter(108);
         const QColor text = option->palette.color(QPalette::Text);
         QColor outline = text;
-        for (double share = 0.5; share < 1; share += 0.1) {
-            const QColor candidate = mixed(text, back, share);
+        for (int tenths = 5; tenths < 10; ++tenths) {
+            const QColor candidate = mixed(text, back, tenths / 10.0);
             if (contrastRatio(candidate, back) >= 3.2) {
                 outline = candidate;
                 break;
