@@ -702,8 +702,9 @@ act_no_sounds() {
 check_no_sounds() { [ "$(key preventDragging)" = 1 ] || fail "the lock was lost"; }
 setup_no_help_page() { data_tree help/help.html; }
 act_no_help_page() {
-    # Online Help and other options, then Open Help Page: one message that the page is missing.
-    menu Down Down Down Down Down Down Right Down Down Down Down Return
+    # Online Help and other options (Down passes over the blank line before the one-page
+    # help), then Open Help Page: one message that the page is missing.
+    menu Down Down Down Down Down Right Down Down Down Down Return
     expect_box "the missing help page"
 }
 setup_no_tab_pictures() {
@@ -978,7 +979,7 @@ setup_kill_during_value_message() {
 }
 setup_kill_during_menu_message() { data_tree help/help.html; }
 act_kill_during_menu_message() {
-    menu Down Down Down Down Down Down Right Down Down Down Down Return
+    menu Down Down Down Down Down Right Down Down Down Down Return
     wait_for 50 '[ -n "$(message_box)" ]' || fail "no message about the missing help page"
     seen=$((seen + 1))
     end_with_box_open
