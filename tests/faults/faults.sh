@@ -706,7 +706,8 @@ check_no_sounds() {
 }
 setup_no_help_page() { data_tree help/help.html; }
 act_no_help_page() {
-    # Online Help and other options, then Open Help Page: one message that the page is missing.
+    # Online Help and other options (Down passes over the blank line before the one-page
+    # help), then Open Help Page: one message that the page is missing.
     menu Down Down Down Down Down Right Down Down Down Down Return
     expect_box "the missing help page"
 }
