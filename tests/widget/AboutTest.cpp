@@ -1,4 +1,5 @@
 #include "commands/MenuForm.h"
+#include "fixtures/PanelKeys.h"
 #include "fixtures/ProgramFixture.h"
 #include "widget/cwAbout.h"
 
@@ -181,20 +182,7 @@ TEST_F(About, PictureEndsInsideThePanelWithItsRoundedCorners)
 
 TEST_F(About, EscapeEnterAndSpaceCloseItAsAClickDoes)
 {
-    struct Case {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool closes;
-    };
-    const Case cases[] = {
-        { Qt::Key_Escape, Qt::NoModifier, true },
-        { Qt::Key_Return, Qt::NoModifier, true },
-        { Qt::Key_Enter, Qt::KeypadModifier, true },
-        { Qt::Key_Space, Qt::NoModifier, true },
-        { Qt::Key_A, Qt::NoModifier, false },
-        { Qt::Key_Tab, Qt::NoModifier, false },
-    };
-    for (const Case& c : cases) {
+    for (const PanelKey& c : kPanelKeys) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         openAbout();
         for (int i = 0; i < 10; ++i)

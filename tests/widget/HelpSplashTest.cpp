@@ -1,6 +1,7 @@
 #include "widget/HelpSplash.h"
 
 #include "commands/MenuForm.h"
+#include "fixtures/PanelKeys.h"
 #include "fixtures/ProgramFixture.h"
 
 #include <QAccessible>
@@ -93,20 +94,7 @@ TEST_F(HelpSplash, ClickOnThePictureClosesItWithASound)
 TEST_F(HelpSplash, EscapeEnterAndSpaceCloseItAsAClickDoes)
 {
     start();
-    struct Case {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool closes;
-    };
-    const Case cases[] = {
-        { Qt::Key_Escape, Qt::NoModifier, true },
-        { Qt::Key_Return, Qt::NoModifier, true },
-        { Qt::Key_Enter, Qt::KeypadModifier, true },
-        { Qt::Key_Space, Qt::NoModifier, true },
-        { Qt::Key_A, Qt::NoModifier, false },
-        { Qt::Key_F1, Qt::NoModifier, false },
-    };
-    for (const Case& c : cases) {
+    for (const PanelKey& c : kPanelKeys) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         openHelp();
         ASSERT_NE(helpWindow(), nullptr);
